@@ -1,0 +1,7 @@
+# A paper figure folds away.
+seconds=0.24
+emphasis=-1
+room=(reverb 25 60 30)
+
+tone 0 0 0.13 sine 660/262 fade h 0.01 -0 0.09
+noise 0.06 -16 0.06 pink bandpass 1100 1q fade h 0.01 -0 0.05
