@@ -1,0 +1,24 @@
+# Content that is made rather than committed. The game sees this folder and content/ as one.
+set(GENERATED_CONTENT ${PROJECT_BINARY_DIR}/content)
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+set(art ${PROJECT_SOURCE_DIR}/content/art)
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${art} ${art}/*.svg)
+list(FILTER drawings EXCLUDE REGEX "(^|/)common/")
+
+set(pictures)
+foreach(drawing IN LISTS drawings)
+    cmake_path(GET drawing PARENT_PATH folder)
+    cmake_path(REPLACE_EXTENSION drawing .png OUTPUT_VARIABLE picture)
+    set(picture ${GENERATED_CONTENT}/art/${picture})
+    file(GLOB shared_pieces ${art}/${folder}/common/*.svg)
+    file(MAKE_DIRECTORY ${GENERATED_CONTENT}/art/${folder})
+    add_custom_command(OUTPUT ${picture}
+        COMMAND ${RSVG_CONVERT} --output ${picture} ${art}/${drawing}
+        DEPENDS ${art}/${drawing} ${shared_pieces}
+        COMMENT "Rasterizing ${drawing}" VERBATIM)
+    list(APPEND pictures ${picture})
+endforeach()
+
+add_custom_target(lumenfold_content ALL DEPENDS ${pictures})

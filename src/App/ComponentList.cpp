@@ -1,0 +1,30 @@
+#include "App/ComponentList.h"
+
+namespace App {
+
+const Engine::ComponentTypes& AllComponentTypes() {
+    static const Engine::ComponentTypes all = [] {
+        Engine::ComponentTypes types;
+        AddEngineTypes(types);
+        AddUiTypes(types);
+        AddToolkitTypes(types);
+        AddServiceTypes(types);
+        AddBoardTypes(types);
+        AddPanelTypes(types);
+        AddFrontEndTypes(types);
+
+        types.SetStepOrder({
+            // A canvas has its size before anything on it is measured.
+
+            // The tables are filled before anything looks a text up.
+
+            // The key slots hear the board, the camera measures it, and the run loop needs them all.
+
+            // Each overlay's sequencer gives its view the first row key.
+        });
+        return types;
+    }();
+    return all;
+}
+
+}  // namespace App

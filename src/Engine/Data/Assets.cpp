@@ -1,0 +1,56 @@
+#include "Engine/Data/Assets.h"
+
+#include <fmt/core.h>
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/World.h"
+
+namespace Engine {
+
+std::string AssetFiles::PathOf(std::string_view name) const {
+    return fmt::format("{}{}{}{}", folder, folder.empty() ? "" : "/", name, extension);
+}
+
+const Document& AssetLibrary::Parsed(const std::string& path) {
+    auto found = documents.find(path);
+    if (found == documents.end()) found = documents.emplace(path, Document::Parse(path, files.Read(path))).first;
+    return found->second;
+}
+
+std::vector<std::string> AssetLibrary::Expand(const AssetFiles& kind, const std::string& pattern) const {
+    if (pattern != "*" && !pattern.ends_with("/*")) return {pattern};
+    const std::string prefix = pattern.substr(0, pattern.size() - 1);
+    const std::string path = kind.PathOf(pattern);
+    auto names = files.List(path.substr(0, path.rfind('/')), kind.extension);
+    if (names.empty()) throw ContentError("there is no file " + path);
+    for (auto& name : names) name.insert(0, prefix);
+    return names;
+}
+
+std::shared_ptr<Asset> AssetLibrary::Load(std::type_index type, const std::string& name, Maker make) {
+    const auto [entry, isNew] = loaded.try_emplace({type, name});
+    if (!isNew) {
+        if (!entry->second) throw ContentError(name + " contains itself");
+        return entry->second;
+    }
+    try {
+        entry->second = make(*this, name);
+    } catch (...) {
+        loaded.erase(entry);
+        throw;
+    }
+    entry->second->SetName(name.substr(name.rfind('/') + 1));
+    return entry->second;
+}
+
+AssetLibrary& Assets() {
+    return World::Current().GetAssets();
+}
+
+std::shared_ptr<TextAsset> TextAsset::Load(AssetLibrary& assets, const std::string& name) {
+    auto asset = std::make_shared<TextAsset>();
+    asset->bytes = assets.Files().Read(Files.PathOf(name));
+    return asset;
+}
+
+}  // namespace Engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "Engine/Data/ContentFiles.h"
+#include "Engine/Data/Reader.h"
+#include "Engine/Data/TypeInfo.h"
+
+namespace Engine {
+
+template <class T>
+const TypeInfo& TypeOf();
+
+// Where the files of one kind of asset lie: the asset "cards/back" is <folder>/cards/back<extension>.
+struct AssetFiles {
+    std::string_view folder;
+    std::string_view extension;
+
+    std::string PathOf(std::string_view name) const;
+};
+
+// Content that scenes share by name, held through std::shared_ptr. A subclass declares
+//     static constexpr AssetFiles Files{"boards", ".yaml"};
+// and either a Describe, by which its file is read (and which lets a scene write one in place, as a map), or
+//     static std::shared_ptr<T> Load(AssetLibrary& assets, const std::string& name);
+// which throws a ContentError when it cannot.
+class Asset {
+public:
+    virtual ~Asset() = default;
+
+    // The last part of the name it was loaded by.
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+
+private:
+    std::string name;
+};
+
+// Loads each asset and parses each file once, and keeps them for the life of the world.
+class AssetLibrary {
+public:
+    explicit AssetLibrary(const ContentFiles& files) : files(files) {}
+
+    // Throws a ContentError when the asset is missing or malformed.
+    template <class T>
+    std::shared_ptr<T> Load(const std::string& name) {
+        return std::static_pointer_cast<T>(Load(typeid(T), name, &Make<T>));
+    }
+
+    const Document& Parsed(const std::string& path);
+    // The file will be parsed again; assets already made from it stay as they are.
+    void Forget(const std::string& path) { documents.erase(path); }
+    const ContentFiles& Files() const { return files; }
+    // "cards/*" gives the names of all assets in that folder, any other name itself.
+    std::vector<std::string> Expand(const AssetFiles& kind, const std::string& pattern) const;
+
+private:
+    using Maker = std::shared_ptr<Asset> (*)(AssetLibrary&, const std::string&);
+
+    template <class T>
+    static std::shared_ptr<Asset> Make(AssetLibrary& assets, const std::string& name) {
+        if constexpr (requires { T::Load(assets, name); }) {
+            return T::Load(assets, name);
+        } else {
+            auto asset = std::make_shared<T>();
+            TypeOf<T>().ReadFields(asset.get(), Reader(assets.Parsed(T::Files.PathOf(name))));
+            return asset;
+        }
+    }
+
+    std::shared_ptr<Asset> Load(std::type_index type, const std::string& name, Maker make);
+
+    const ContentFiles& files;
+    std::map<std::string, Document> documents;
+    // Null while the asset is being made.
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> loaded;
+};
+
+// The current world's library.
+AssetLibrary& Assets();
+
+// A table of texts, read whole.
+class TextAsset final : public Asset {
+public:
+    static constexpr AssetFiles Files{"text", ".tsv"};
+    static std::shared_ptr<TextAsset> Load(AssetLibrary& assets, const std::string& name);
+
+    // As stored: not yet checked to be UTF-8.
+    std::string bytes;
+};
+
+}  // namespace Engine

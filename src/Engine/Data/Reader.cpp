@@ -1,0 +1,103 @@
+#include "Engine/Data/Reader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/SceneObject.h"
+
+namespace Engine {
+
+Reader Reader::For(SceneObject& object, const NameScope& scope) const {
+    Reader reader = *this;
+    reader.owner = &object;
+    reader.names = &scope;
+    reader.field = {};
+    return reader;
+}
+
+Reader Reader::At(const Node& child) const {
+    Reader reader = *this;
+    reader.node = &child;
+    if (!child.key.empty()) reader.field = child.key;
+    return reader;
+}
+
+const std::string& Reader::Text(std::string_view expected) const {
+    if (!IsScalar()) FailExpecting(expected);
+    return node->text;
+}
+
+std::vector<Reader> Reader::Items() const {
+    if (!IsList() && !IsNothing()) FailExpecting("a list");
+    std::vector<Reader> items;
+    for (const Node& item : node->items) items.push_back(At(item));
+    return items;
+}
+
+std::vector<Reader> Reader::Entries() const {
+    if (!IsMap() && !IsNothing()) FailExpecting("a map of names and values");
+    std::vector<Reader> entries;
+    for (const Node& entry : node->items) entries.push_back(At(entry));
+    return entries;
+}
+
+Reader Reader::operator[](std::string_view key) const {
+    const Node* entry = node->Find(key);
+    if (!entry) FailExpecting(fmt::format("a map with the key {}", key));
+    return At(*entry);
+}
+
+std::size_t Reader::IndexIn(std::span<const std::string_view> choices) const {
+    const auto found = std::ranges::find(choices, node->text);
+    if (!IsScalar() || found == choices.end()) FailExpecting(fmt::format("one of {}", fmt::join(choices, ", ")));
+    return static_cast<std::size_t>(found - choices.begin());
+}
+
+SceneObject& Reader::FindObject(std::string_view path) const {
+    if (!owner) Fail("an asset cannot refer to a scene object");
+    SceneObject* object = owner;
+    for (std::size_t start = 0; start < path.size();) {
+        const std::string_view step = path.substr(start, path.find('/', start) - start);
+        const SceneObject& from = *object;
+        if (step.starts_with('$')) {
+            object = &FindInScope(step.substr(1));
+        } else if (step != ".") {
+            object = step == ".." ? from.Parent() : from.FindChild(step).Get();
+        }
+        if (!object) Fail(fmt::format("the reference {} leads nowhere: {} has no {}", path, from.Path(), step));
+        start += step.size() + 1;
+    }
+    return *object;
+}
+
+SceneObject& Reader::FindInScope(std::string_view name) const {
+    SceneObject* found = nullptr;
+    for (const SceneObject* root : *names) {
+        for (SceneObject* object : root->Subtree(Inactive::Include)) {
+            if (object->Name() != name) continue;
+            if (found) Fail(fmt::format("${} could be {} or {}", name, found->Path(), object->Path()));
+            found = object;
+        }
+    }
+    if (!found) Fail(fmt::format("there is no object named {}", name));
+    return *found;
+}
+
+void Reader::Fail(std::string_view problem) const {
+    std::string place = fmt::format("{}:{}: ", document->path, node->line);
+    if (owner) place += owner->Path() + ": ";
+    if (!field.empty()) place += fmt::format("{}: ", field);
+    throw LocatedContentError(place.append(problem));
+}
+
+void Reader::FailExpecting(std::string_view expected) const {
+    const std::string found = IsScalar() ? "\"" + node->text + "\""
+                              : IsList() ? "a list"
+                              : IsMap()  ? "a map"
+                                         : "nothing";
+    Fail(fmt::format("expected {}, found {}", expected, found));
+}
+
+}  // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Engine/Data/Document.h"
+
+namespace Engine {
+
+class SceneObject;
+
+template <class T>
+struct Codec;
+
+// The objects that "$Name" can name: those that one scene file, or one use of a template, made.
+using NameScope = std::vector<SceneObject*>;
+
+// A value of a content file together with where it stands, so that whatever refuses it can say file, line and object.
+class Reader {
+public:
+    explicit Reader(const Document& document) : document(&document), node(&document.root) {}
+
+    // The same value, read on behalf of an object, from which references then start.
+    Reader For(SceneObject& object, const NameScope& scope) const;
+
+    bool IsNothing() const { return node->kind == Node::Kind::Nothing; }
+    bool IsScalar() const { return node->kind == Node::Kind::Scalar; }
+    bool IsList() const { return node->kind == Node::Kind::List; }
+    bool IsMap() const { return node->kind == Node::Kind::Map; }
+    const std::string& Key() const { return node->key; }
+
+    // These fail for a value of another kind; nothing counts as an empty list or map.
+    const std::string& Text(std::string_view expected = "a text") const;
+    std::vector<Reader> Items() const;
+    std::vector<Reader> Entries() const;
+    bool Has(std::string_view key) const { return node->Find(key) != nullptr; }
+    Reader operator[](std::string_view key) const;
+
+    template <class T>
+    T As() const {
+        T value{};
+        Codec<T>::Read(*this, value);
+        return value;
+    }
+
+    template <class T>
+    T Choose(std::initializer_list<std::pair<std::string_view, T>> choices) const {
+        std::vector<std::string_view> names;
+        for (const auto& choice : choices) names.push_back(choice.first);
+        return choices.begin()[IndexIn(names)].second;
+    }
+    // Which of the names this value is.
+    std::size_t IndexIn(std::span<const std::string_view> names) const;
+
+    // Follows a path such as ".", "../Panel/Title" or "$Board/Row1".
+    SceneObject& FindObject(std::string_view path) const;
+
+    // Both throw a LocatedContentError.
+    [[noreturn]] void Fail(std::string_view problem) const;
+    [[noreturn]] void FailExpecting(std::string_view expected) const;
+
+private:
+    Reader At(const Node& child) const;
+    SceneObject& FindInScope(std::string_view name) const;
+
+    const Document* document;
+    const Node* node;
+    std::string_view field;
+    SceneObject* owner = nullptr;
+    const NameScope* names = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,117 @@
+#include "Engine/Probe.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+
+namespace {
+
+class SceneFileTest : public ProbeTest {
+public:
+    SceneFileTest() {
+        AddFile("templates/Pair.yaml", R"(
+Probe: {number: 1, color: "#FF000080", other: $Inner, onText: [Inner.Note], records: [{number: 7, object: Inner}]}
+children:
+  - {name: Inner, Probe: {number: 2, other: ..}}
+)");
+        AddFile("templates/Loop.yaml", "children: [{template: Loop}]");
+        AddFile("templates/Holder.yaml", "Probe: {pattern: Holder}");
+    }
+};
+
+TEST_F(SceneFileTest, EachUseOfATemplateHasItsOwnReferencesAndTakesOverrides) {
+    LoadYaml(R"(
+- {name: First, template: Pair}
+- name: Second
+  template: Pair
+  Probe: {number: 10}
+  overrides:
+    Inner: {Probe: {other: $First}}
+)");
+    const Probe& second = Get<Probe>("Second");
+    EXPECT_EQ(Get<Probe>("First").number, 1);
+    EXPECT_EQ(second.number, 10);
+    EXPECT_NEAR(second.color.a, 0.5f, 0.01f);
+    EXPECT_EQ(second.other, &Get<Probe>("Second/Inner"));
+    EXPECT_EQ(second.other->number, 2);
+    EXPECT_EQ(second.other->other, &Get<Probe>("First"));
+}
+
+TEST_F(SceneFileTest, ACopyCarriesWhatWasSetOnTheTemplateAndPointsIntoItself) {
+    LoadYaml("[{name: Maker, Probe: {pattern: Pair}}]");
+    const auto pattern = Get<Probe>("Maker").pattern;
+    pattern->Root().Get<Probe>()->number = 5;
+    const auto copy = pattern->Instantiate(&Object("Maker"));
+    Happened();
+
+    const auto probe = copy->Get<Probe>();
+    EXPECT_EQ(copy->Path(), "Maker/Pair(Clone)");
+    EXPECT_EQ(probe->number, 5);
+    EXPECT_EQ(probe->other->other, probe);
+    EXPECT_EQ(probe->records.at(0).object, copy->FindChild("Inner"));
+    probe->onText.Raise("hello");
+    EXPECT_THAT(Happened(), ElementsAre("Inner hello"));
+}
+
+TEST_F(SceneFileTest, ABrokenSceneSaysWhereAndWhyAndLeavesTheRunningOne) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"- name: A\n  Prob: {}", "scenes/Bad.yaml:2: A: Prob: expected a component class"},
+        {"- name: A\n  children:\n  - {name: B, Probe: {numbr: 1}}", ":3: A/B: numbr: Probe has no such field"},
+        {"- {name: A, Probe: {number: 1.5}}", "number: expected an integer, found \"1.5\""},
+        {"- {name: A, Probe: {number: 99999999999}}", "expected an integer"},
+        {"- {name: A, Transform: {position: [1, nan, 3]}}", "expected a number"},
+        {"- {name: A, Probe: {other: Nobody}}", "the reference Nobody leads nowhere"},
+        {"- {name: A, Probe: {other: $B}}\n- {name: B}", "expected a Probe at $B"},
+        {"- {name: A, Probe: {other: $A}}\n- {name: A}", "$A could be"},
+        {"- {name: A, Probe: {onCreate: [.Note]}}", "no method Note that this event can call"},
+        {"- {name: A, Probe: {pattern: ../scenes/Test}}", ":1: A: pattern: there is no file"},
+        {"- {template: Loop}", "templates/Loop.yaml:1: Loop/Loop: template: Loop contains itself"},
+        {"- {name: A, Probe: {pattern: Holder}}", "Holder contains itself"},
+        {"- {name: A, name: B}", "the key name is repeated"},
+        {"- {Probe: }", "expected a map with the key name"},
+        {"- [unclosed", "scenes/Bad.yaml:1:"},
+        {std::string(5000, '['), "scenes/Bad.yaml:1:"},
+    };
+    LoadYaml("[{name: Running}]");
+    for (const auto& [yaml, complaint] : cases) {
+        AddFile("scenes/Bad.yaml", yaml);
+        const SceneLoad load = Scenes().Load("Bad");
+        Step();
+        EXPECT_TRUE(load.HasFailed()) << yaml;
+        EXPECT_TRUE(log.TakeError(complaint)) << complaint;
+        EXPECT_TRUE(SceneObject::Find("Running"));
+    }
+}
+
+TEST_F(SceneFileTest, TransformsComposeWithEulerAnglesAppliedZThenXThenY) {
+    LoadYaml(R"(
+- name: Parent
+  Transform: {position: [1, 2, 3], rotation: [0, 90, 90], scale: 2}
+  children: [{name: Child, Transform: {position: [1, 0, 1]}}]
+)");
+    Transform& child = Object("Child").GetTransform();
+    EXPECT_THAT(child.Position(), IsNear(Vec3(3, 4, 3)));
+    EXPECT_THAT(ToEuler(FromEuler({30, 200, -10})), IsNear(Vec3(30, 200, 350)));
+    EXPECT_THAT(LookRotation({3, 0, 0}) * Vec3(0, 0, 1), IsNear(Vec3(1, 0, 0)));
+
+    child.SetPosition({5, 5, 5});
+    Object("Parent").GetTransform().SetLocalPosition({0, 2, 3});
+    EXPECT_THAT(child.Position(), IsNear(Vec3(4, 5, 5)));
+}
+
+TEST_F(SceneFileTest, RectanglesFollowTheirAnchorsWhenTheParentIsResized) {
+    LoadYaml(R"(
+- name: Panel
+  RectTransform: {pivot: 0, size: [1000, 500]}
+  children:
+    - {name: Corner, RectTransform: {anchor: topRight, position: [-60, -40]}}
+    - {name: Inset, RectTransform: {margins: [10, 20, 30, 40]}}
+)");
+    EXPECT_THAT(Object("Corner").GetTransform().Position(), IsNear(Vec3(940, 460, 0)));
+    Object("Panel").GetRectTransform().SetSize({200, 100});
+    EXPECT_THAT(Object("Corner").GetTransform().Position(), IsNear(Vec3(140, 60, 0)));
+    const RectTransform& inset = Object("Inset").GetRectTransform();
+    EXPECT_THAT(inset.Size(), IsNear(Vec2(160, 40)));
+    EXPECT_THAT(inset.ToWorld(Vec3(inset.LocalRect().min, 0)), IsNear(Vec3(10, 20, 0)));
+}
+
+}  // namespace
