@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// A scene that is shown over a chapter and unloads itself when it is done. The id of what it shows is handed over
+// through the settings store.
+struct Overlay {
+    const char* sceneName;
+    const char* settingKey;
+
+    // Also marks the id as seen.
+    void Open(const std::string& id) const;
+    // Empty when the overlay has never been opened.
+    std::string IdToShow() const;
+    void Close() const;
+};
+
+inline constexpr Overlay DialogueOverlay{"Dialogue", "DialogueToShow"};
+inline constexpr Overlay TutorialOverlay{"Tutorial", "TutorialToShow"};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Engine/Engine.h"
+#include "Scripts/Overlay/Overlay.h"
+
+// Opens a tutorial over the chapter.
+class TutorialSceneOpener : public Engine::Component {
+public:
+    static void Describe(Engine::Type<TutorialSceneOpener>& type);
+
+    // A tutorial opens however often it has been seen.
+    bool IsTutorialToBeOpened() const { return true; }
+    void Open() { LoadScene(); }
+    void LoadScene() { TutorialOverlay.Open(tutorialId); }
+
+    std::string tutorialId;
+};
