@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Math/Vectors.h"
+
+namespace Engine {
+
+// One thing that the player did. Positions are in pixels from the bottom left.
+struct InputEvent {
+    enum class Kind { MouseDown, MouseMove, MouseUp, TouchDown, TouchMove, TouchUp, Wheel, Text, Backspace, Enter };
+
+    Kind kind = Kind::MouseMove;
+    Vec2 position{0};
+    // Tells the touches apart.
+    std::int64_t finger = 0;
+    // In notches; positive is away from the player.
+    float wheel = 0;
+    // UTF-8.
+    std::string text;
+};
+
+struct Touch {
+    std::int64_t finger = 0;
+    Vec2 position{0};
+    // Since the previous frame.
+    Vec2 movement{0};
+};
+
+// The pointer and the touches as they are in this frame. The pointer is the mouse's button 0, or the first finger to
+// touch an empty screen.
+namespace Input {
+
+// Queues an event for the next frame. A frame takes events up to the first press or release of the pointer and leaves
+// the rest for later frames, so that the quickest tap is still seen, and seen where it happened.
+void Push(InputEvent event);
+
+// In this frame.
+bool WasPressed();
+bool WasReleased();
+// From the frame of the press up to, but not including, that of the release.
+bool IsHeld();
+Vec2 Position();
+// False while the last thing used was a finger that has since been lifted.
+bool IsHovering();
+float Wheel();
+
+// The latest press landed on the interface, so it is no press on what lies behind. Holds until the next press.
+bool IsPressTaken();
+void TakePress();
+
+// In the order in which they came down.
+const std::vector<Touch>& Touches();
+// Also true from the first touch on.
+bool IsTouchSupported();
+void SetTouchSupported(bool supported);
+
+// This frame's Text, Backspace and Enter events.
+const std::vector<InputEvent>& Typed();
+// Whether a text input has the focus, for which a platform may have to show a keyboard.
+bool IsTextWanted();
+void SetTextWanted(bool wanted);
+
+}  // namespace Input
+}  // namespace Engine

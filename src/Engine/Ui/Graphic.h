@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Shapes.h"
+
+namespace Engine {
+
+class Painter;
+
+// Something drawn in its object's rectangle on a canvas.
+class Graphic : public Component {
+public:
+    static void Describe(Type<Graphic>& type);
+
+    virtual void Paint(Painter& painter) const = 0;
+
+    Color color = White;
+    // Whether a press on its rectangle stops here, however transparent its colour is.
+    bool acceptsPointer = true;
+    // Widens the rectangle on every side for the pointer, to make a small picture a target that a finger can hit.
+    float pointerPadding = 0;
+    // Multiplies the colour; a widget shows its state with it.
+    Color tint = White;
+};
+
+}  // namespace Engine
