@@ -22,3 +22,13 @@ foreach(drawing IN LISTS drawings)
 endforeach()
 
 add_custom_target(lumenfold_content ALL DEPENDS ${pictures})
+
+# The fonts that tools/setup installs.
+file(GLOB fetched_fonts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/build/fonts/*/*.woff)
+find_path(DYSLEXIC_FONTS OpenDyslexic-Regular.otf PATHS /usr/share/fonts /usr/local/share/fonts
+    PATH_SUFFIXES opentype/opendyslexic opendyslexic OTF)
+if(NOT fetched_fonts OR NOT DYSLEXIC_FONTS)
+    message(FATAL_ERROR "Fonts are missing: run tools/setup, which ./play and ./test do for you.")
+endif()
+file(GLOB dyslexic_fonts ${DYSLEXIC_FONTS}/OpenDyslexic-*.otf)
+file(COPY ${fetched_fonts} ${dyslexic_fonts} DESTINATION ${GENERATED_CONTENT}/fonts)

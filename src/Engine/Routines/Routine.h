@@ -107,7 +107,7 @@ public:
     // A method's routine may be awaited on behalf of another component; it must not resume once `self` is gone.
     template <class Self, class... Parameters>
     requires std::derived_from<std::remove_cvref_t<Self>, Tracked>
-    explicit promise_type(Self&& self, Parameters&&...) : self(&self), isMethod(true) {}
+    explicit promise_type(Self& self, Parameters&&...) : self(&self), isMethod(true) {}
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }
