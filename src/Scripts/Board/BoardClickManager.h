@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/Engine.h"
+
+// Tells a tap from a drag, and hands a tap to the card under the pointer.
+class BoardClickManager : public Engine::Component {
+public:
+    static void Describe(Engine::Type<BoardClickManager>& type);
+
+    // One bit for each layer.
+    int cardLayer = 0;
+    // In screen pixels.
+    float dragThreshold = 10;
+
+protected:
+    void OnFrame() override;
+
+private:
+    void TapCardAt(Vec2 screenPosition) const;
+
+    Vec2 pointerDownPos{0};
+    bool isDragging = false;
+};
