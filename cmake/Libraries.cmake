@@ -4,7 +4,9 @@ find_package(glm REQUIRED)
 find_package(yaml-cpp REQUIRED)
 pkg_check_modules(TextLibraries REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc icu-i18n)
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer glesv2 libcurl libavcodec libavformat libavutil libswresample libswscale)
+    sdl2 SDL2_image SDL2_mixer glesv2)
+pkg_check_modules(HttpLibraries REQUIRED IMPORTED_TARGET libcurl>=7.87)
+pkg_check_modules(VideoLibraries REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswresample libswscale)
 
 # A precompiled header is only used under the very flags it was made with, and these add nothing that we need.
 set_target_properties(PkgConfig::TextLibraries PkgConfig::PlatformLibraries PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -2,5 +2,6 @@
 
 Engine::Services FakePorts::Bind() const {
     Engine::Services ports;
+    ports.Bind<Engine::Http>(http);
     return ports;
 }
