@@ -1,5 +1,9 @@
 #include "App/ComponentList.h"
 #include "Engine/Core/RectTransform.h"
+#include "Engine/Rendering/BoxCollider.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/SceneLight.h"
 #include "Engine/Tweens/StateMachine.h"
 
 using namespace Engine;

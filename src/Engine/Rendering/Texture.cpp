@@ -1,0 +1,73 @@
+#include "Engine/Rendering/Texture.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
+#include "Engine/Ports/Graphics.h"
+
+namespace Engine {
+namespace {
+
+std::uint64_t NextId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+std::optional<Pixels> DecodeChecked(std::string_view bytes) {
+    const auto header = PictureHeader::Read(bytes);
+    if (!header) return {};
+    return Port<Graphics>().Decode(bytes, header->isOpaque ? PixelFormat::Rgb : PixelFormat::Rgba);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(AssetLibrary& assets, const std::string& name) {
+    auto texture = std::make_shared<Texture>();
+    texture->path = Files.PathOf(name);
+    if (!assets.Files().Exists(texture->path)) throw ContentError("there is no file " + texture->path);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
+    auto decoded = DecodeChecked(bytes);
+    return decoded ? std::make_shared<Texture>(std::move(*decoded)) : nullptr;
+}
+
+Texture::Texture(Pixels pixels) : id(NextId()), pixels(std::move(pixels)) {}
+
+PictureHeader Texture::Header() const {
+    if (!IsFromContent()) return {pixels.width, pixels.height, pixels.format == PixelFormat::Rgb};
+    if (!fileHeader) {
+        // Set first, so that a file that cannot be read is reported once and not in every frame.
+        fileHeader = PictureHeader{1, 1, false};
+        fileHeader = PictureHeader::Read(Assets().Files().Read(path)).value_or(*fileHeader);
+    }
+    return *fileHeader;
+}
+
+Pixels Texture::ReadPixels() const {
+    if (!IsFromContent()) return pixels;
+    if (Assets().Files().Exists(path)) {
+        if (auto decoded = DecodeChecked(Assets().Files().Read(path))) return std::move(*decoded);
+    }
+    Log::Error("{}: expected a whole PNG picture of at most {} pixels a side", path, PictureHeader::MaxSide);
+    return {1, 1};
+}
+
+Pixels& Texture::EditPixels() {
+    if (IsFromContent()) {
+        pixels = ReadPixels();
+        path.clear();
+    }
+    ++revision;
+    return pixels;
+}
+
+std::shared_ptr<Texture> Texture::Resampled(int width, int height) const {
+    if (std::min(width, height) < 1 || std::max(width, height) > PictureHeader::MaxSide) {
+        throw std::invalid_argument(fmt::format("a texture cannot be {} x {} pixels", width, height));
+    }
+    return std::make_shared<Texture>(Port<Graphics>().Resample(*this, width, height));
+}
+
+}  // namespace Engine

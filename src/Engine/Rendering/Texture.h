@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Engine/Data/Assets.h"
+#include "Engine/Math/Vectors.h"
+#include "Engine/Rendering/PictureHeader.h"
+#include "Engine/Rendering/Pixels.h"
+
+namespace Engine {
+
+enum class TextureFilter { Smooth, Point };
+
+// A picture that can be drawn. Texture coordinates run from (0, 0) at its top left to (1, 1) at its bottom right.
+// One from the content is decoded only when it is drawn, and has mipmaps; any other keeps its pixels in memory.
+class Texture final : public Asset {
+public:
+    static constexpr AssetFiles Files{"art", ".png"};
+    static std::shared_ptr<Texture> Load(AssetLibrary& assets, const std::string& name);
+    // From the bytes of a PNG or JPEG file. Null when they are neither, are damaged or hold too large a picture.
+    static std::shared_ptr<Texture> Decode(std::string_view bytes);
+
+    explicit Texture(Pixels pixels = {});
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return Header().width; }
+    int Height() const { return Header().height; }
+    Vec2 Size() const { return {Width(), Height()}; }
+    bool IsOpaque() const { return Header().isOpaque; }
+    bool IsFromContent() const { return !path.empty(); }
+
+    // A copy. A damaged file of the content costs an error log and reads as one transparent pixel.
+    Pixels ReadPixels() const;
+    // Those of a texture that is not from the content.
+    const Pixels& HeldPixels() const { return pixels; }
+    // For changing them in place or replacing them; the next draw shows the result.
+    Pixels& EditPixels();
+
+    // A new texture of that size, made by drawing this one with its filter into a render target and reading it back.
+    std::shared_ptr<Texture> Resampled(int width, int height) const;
+
+    // No two textures share an id, and the revision changes with the pixels.
+    std::uint64_t Id() const { return id; }
+    std::uint64_t Revision() const { return revision; }
+
+    TextureFilter filter = TextureFilter::Smooth;
+
+private:
+    PictureHeader Header() const;
+
+    std::uint64_t id;
+    std::uint64_t revision = 0;
+    std::string path;
+    Pixels pixels;
+    mutable std::optional<PictureHeader> fileHeader;
+};
+
+}  // namespace Engine
