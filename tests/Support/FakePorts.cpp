@@ -2,6 +2,10 @@
 
 Engine::Services FakePorts::Bind() const {
     Engine::Services ports;
+    ports.Bind<Engine::SettingsFile>(settingsFile);
+    ports.Bind<Engine::Device>(device);
+    ports.Bind<Engine::Clock>(clock);
+    ports.Bind<Engine::AudioOutput>(audio);
     ports.Bind<Engine::Http>(http);
     return ports;
 }

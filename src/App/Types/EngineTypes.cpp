@@ -1,4 +1,5 @@
 #include "App/ComponentList.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Rendering/BoxCollider.h"
 #include "Engine/Rendering/Camera.h"
@@ -10,4 +11,6 @@ using namespace Engine;
 
 void App::AddEngineTypes(ComponentTypes& types) {
     types.Add<Transform, RectTransform, StateMachine>();
+    types.Add<Transform, RectTransform>();
+    types.Add<AudioSource>();
 }

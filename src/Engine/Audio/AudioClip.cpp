@@ -1,0 +1,37 @@
+#include "Engine/Audio/AudioClip.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/World.h"
+
+namespace Engine {
+
+std::shared_ptr<AudioClip> AudioClip::Load(AssetLibrary& assets, const std::string& name) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->path = Files.PathOf(name);
+    if (!assets.Files().Exists(clip->path)) throw ContentError("there is no file " + clip->path);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::string bytes) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->SetName(name);
+    clip->sound = std::make_shared<EncodedSound>(EncodedSound{std::move(name), std::move(bytes)});
+    clip->length = Port<AudioOutput>().Measure(clip->sound);
+    return clip->length ? clip : nullptr;
+}
+
+float AudioClip::Length() {
+    if (!length) length = Port<AudioOutput>().Measure(Sound()).value_or(0.f);
+    return *length;
+}
+
+std::unique_ptr<Voice> AudioClip::Play(float volume, bool loop) {
+    return Port<AudioOutput>().Play(Sound(), volume, loop);
+}
+
+const std::shared_ptr<const EncodedSound>& AudioClip::Sound() {
+    if (!sound) sound = std::make_shared<EncodedSound>(EncodedSound{Name(), Assets().Files().Read(path)});
+    return sound;
+}
+
+}  // namespace Engine

@@ -1,0 +1,123 @@
+#include "Engine/Unicode/Unicode.h"
+
+#include <fmt/core.h>
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+
+namespace Engine::Unicode {
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
+constexpr std::string_view UnreservedInUris = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+
+struct CodePoint {
+    // Negative for an invalid sequence.
+    UChar32 value = 0;
+    std::size_t bytes = 0;
+};
+
+// These two need a text that is not empty.
+CodePoint First(std::string_view text) {
+    CodePoint first;
+    U8_NEXT(text.data(), first.bytes, text.size(), first.value);
+    return first;
+}
+
+CodePoint Last(std::string_view text) {
+    const std::string_view tail = text.substr(text.size() - std::min<std::size_t>(text.size(), U8_MAX_LENGTH));
+    auto start = static_cast<int32_t>(tail.size());
+    UChar32 value = 0;
+    U8_PREV(tail.data(), 0, start, value);
+    return {value, tail.size() - static_cast<std::size_t>(start)};
+}
+
+icu::UnicodeString Decode(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(text);
+}
+
+std::string Encode(const icu::UnicodeString& text) {
+    std::string encoded;
+    text.toUTF8String(encoded);
+    return encoded;
+}
+
+}  // namespace
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    pieces.reserve(static_cast<std::size_t>(std::ranges::count(text, separator)) + 1);
+    for (;;) {
+        const std::size_t end = text.find(separator);
+        pieces.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) return pieces;
+        text.remove_prefix(end + 1);
+    }
+}
+
+std::string Trim(std::string_view text) {
+    return std::string(Trimmed(text));
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && u_isUWhiteSpace(First(text).value)) text.remove_prefix(First(text).bytes);
+    while (!text.empty() && u_isUWhiteSpace(Last(text).value)) text.remove_suffix(Last(text).bytes);
+    return text;
+}
+
+std::string ToLower(std::string_view text) {
+    return Encode(Decode(text).toLower(icu::Locale::getRoot()));
+}
+
+std::string ToUpper(std::string_view text) {
+    return Encode(Decode(text).toUpper(icu::Locale::getRoot()));
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return Decode(a).caseCompare(Decode(b), U_FOLD_CASE_DEFAULT) == 0;
+}
+
+std::string_view FirstCharacter(std::string_view text) {
+    return text.empty() ? text : text.substr(0, First(text).bytes);
+}
+
+int Utf16Length(std::string_view text) {
+    return Decode(text).length();
+}
+
+std::string Sanitize(std::string_view bytes) {
+    if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
+    std::string text;
+    text.reserve(bytes.size());
+    std::size_t valid = 0;
+    while (valid < bytes.size()) {
+        const CodePoint next = First(bytes.substr(valid));
+        if (next.value >= 0) {
+            valid += next.bytes;
+            continue;
+        }
+        text.append(bytes.substr(0, valid)).append(ReplacementCharacter);
+        bytes.remove_prefix(valid + next.bytes);
+        valid = 0;
+    }
+    text.append(bytes);
+    return text;
+}
+
+std::string EscapeUri(std::string_view text) {
+    std::string escaped;
+    for (const char byte : text) {
+        if (UnreservedInUris.find(byte) != std::string_view::npos) {
+            escaped += byte;
+        } else {
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+        }
+    }
+    return escaped;
+}
+
+}  // namespace Engine::Unicode

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Texts are UTF-8 throughout. Nothing here depends on the user's culture.
+namespace Engine::Unicode {
+
+// Keeps empty pieces, so n separators give n + 1 of them. The separator is an ASCII character.
+std::vector<std::string> Split(std::string_view text, char separator);
+
+// Without the Unicode white space at both ends.
+std::string Trim(std::string_view text);
+// The same, as a view into `text`.
+std::string_view Trimmed(std::string_view text);
+
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// The first code point; empty for an empty text.
+std::string_view FirstCharacter(std::string_view text);
+// In 16-bit units: a code point beyond U+FFFF counts twice.
+int Utf16Length(std::string_view text);
+
+// Drops a leading byte-order mark, and reads each invalid sequence as U+FFFD.
+std::string Sanitize(std::string_view bytes);
+
+// Percent-escapes every byte but the unreserved characters of RFC 3986, so the result is safe in any part of a URI.
+std::string EscapeUri(std::string_view text);
+
+}  // namespace Engine::Unicode

@@ -1,0 +1,90 @@
+#include "Orvik/Localization/TableService.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Orvik/Localization/Sources/FormatException.h"
+#include "Orvik/Localization/Sources/ILocalizationSource.h"
+
+namespace Orvik::Localization {
+
+void TableService::SetCurrentLanguage(std::string value) {
+    if (value == currentLanguage) return;
+    currentLanguage = value;
+    onLanguageChange.Raise(value);
+    onLocalize.Raise();
+}
+
+std::string TableService::GetFormatted(std::string_view key, const Formatting::Arguments& args) const {
+    return GetFormattedOrDefault(key, key, args);
+}
+
+std::string TableService::GetFormattedOrDefault(OptionalText key, OptionalText defaultValue,
+                                                const Formatting::Arguments& args) const {
+    if (const std::string* format = Find(currentLanguage, key)) return Formatting::CompositeFormat(*format, args);
+    if (!defaultValue) throw Sources::FormatException("there is no text to format");
+    return Formatting::CompositeFormat(*defaultValue, args);
+}
+
+void TableService::Set(OptionalText key, OptionalText language, std::string_view value, bool raiseEvent) {
+    Table* table = language ? &GetOrCreateLanguage(*language) : nullptr;
+    if (!table || !key) throw std::invalid_argument("key or language are null");
+    (*table)[std::string(*key)] = value;
+    if (raiseEvent) onLocalize.Raise();
+}
+
+void TableService::Set(OptionalText key, const Translations& translations, bool raiseEvent) {
+    for (const auto& [language, value] : translations) Set(key, language, value, false);
+    if (raiseEvent) onLocalize.Raise();
+}
+
+void TableService::ReadSource(Sources::ILocalizationSource& source, bool raiseEvent) {
+    for (const auto entries = source.GetEnumerator(); entries->MoveNext();) Set(entries->Current(), false);
+    if (raiseEvent) onLocalize.Raise();
+}
+
+bool TableService::HasLanguage(OptionalText language) const {
+    if (!language) throw std::invalid_argument("language is null");
+    return languages.contains(*language);
+}
+
+bool TableService::HaveAllLanguagesKey(OptionalText key) const {
+    return std::ranges::all_of(tableNames, [&](const std::string& name) { return HasLanguangeKey(name, key); });
+}
+
+bool TableService::RemoveKeyFromLanguage(OptionalText language, OptionalText key) {
+    if (!HasLanguangeKey(language, key)) return false;
+    GetOrCreateLanguage(*language).erase(std::string(*key));
+    return true;
+}
+
+bool TableService::RemoveKeyFromAllLanguages(OptionalText key) {
+    bool removed = false;
+    for (const std::string& name : tableNames) removed |= RemoveKeyFromLanguage(name, key);
+    return removed;
+}
+
+void TableService::Clear() {
+    languages.clear();
+    tableNames.clear();
+}
+
+const std::string* TableService::Find(OptionalText language, OptionalText key) const {
+    if (!language || !key) return nullptr;
+    const auto table = languages.find(*language);
+    if (table == languages.end()) return nullptr;
+    const auto row = table->second.find(*key);
+    return row == table->second.end() ? nullptr : &row->second;
+}
+
+std::string TableService::FindOr(OptionalText language, OptionalText key, std::string_view defaultValue) const {
+    const std::string* text = Find(language, key);
+    return text ? *text : std::string(defaultValue);
+}
+
+TableService::Table& TableService::GetOrCreateLanguage(std::string_view language) {
+    if (const auto found = languages.find(language); found != languages.end()) return found->second;
+    return languages[tableNames.emplace_back(language)];
+}
+
+}  // namespace Orvik::Localization

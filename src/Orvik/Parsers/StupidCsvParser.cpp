@@ -1,0 +1,31 @@
+#include "Orvik/Parsers/StupidCsvParser.h"
+
+#include "Engine/Unicode/Unicode.h"
+
+namespace Orvik::Parsers {
+namespace {
+
+constexpr std::string_view EscapedLineFeed = "\\n";
+
+void Unescape(std::string& field) {
+    std::size_t escape = field.find(EscapedLineFeed);
+    if (escape == std::string::npos) return;
+    std::string plain;
+    std::string_view rest = field;
+    for (; escape != std::string::npos; escape = rest.find(EscapedLineFeed)) {
+        plain.append(rest.substr(0, escape)).push_back('\n');
+        rest.remove_prefix(escape + EscapedLineFeed.size());
+    }
+    field = plain.append(rest);
+}
+
+}  // namespace
+
+std::vector<std::string> StupidCsvParser::ReadFields() {
+    if (EndOfData()) return {};
+    std::vector<std::string> fields = Engine::Unicode::Split(*reader->ReadLine(), delimiter);
+    for (std::string& field : fields) Unescape(field);
+    return fields;
+}
+
+}  // namespace Orvik::Parsers

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "Orvik/Parsers/ICsvParser.h"
+#include "Orvik/Parsers/TextReader.h"
+
+namespace Orvik::Parsers {
+
+// Splits each line at every delimiter. It knows no quoting and one escape: a backslash and an n are a line feed.
+class StupidCsvParser final : public ICsvParser {
+public:
+    StupidCsvParser(TextReader reader, char delimiter) : reader(std::move(reader)), delimiter(delimiter) {}
+
+    char Delimiter() const override { return delimiter; }
+    void SetDelimiter(char value) override { delimiter = value; }
+    bool EndOfData() const override { return !reader || reader->AtEnd(); }
+    std::vector<std::string> ReadFields() override;
+    void Dispose() override { reader.reset(); }
+
+private:
+    std::optional<TextReader> reader;
+    char delimiter;
+};
+
+}  // namespace Orvik::Parsers
