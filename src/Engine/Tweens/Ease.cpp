@@ -17,6 +17,11 @@ struct Formula {
     float (*evaluate)(const float&);
 };
 
+// The library's own version of this one jumps at the start and in the middle.
+float BounceInOut(const float& time) {
+    return time < 0.5f ? glm::bounceEaseIn(2 * time) / 2 : (1 + glm::bounceEaseOut(2 * time - 1)) / 2;
+}
+
 // In the order of the enumeration.
 constexpr std::array Formulas{
     Formula{"Linear", glm::linearInterpolation<float>},
@@ -49,7 +54,7 @@ constexpr std::array Formulas{
     Formula{"InOutBack", glm::backEaseInOut<float>},
     Formula{"InBounce", glm::bounceEaseIn<float>},
     Formula{"OutBounce", glm::bounceEaseOut<float>},
-    Formula{"InOutBounce", glm::bounceEaseInOut<float>},
+    Formula{"InOutBounce", BounceInOut},
 };
 static_assert(Formulas.size() == static_cast<std::size_t>(Ease::InOutBounce) + 1);
 

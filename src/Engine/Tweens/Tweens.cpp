@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Tweens/TweenSystem.h"

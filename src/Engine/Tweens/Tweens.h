@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
+#include <string>
 
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vectors.h"
@@ -10,6 +10,11 @@
 
 namespace Engine {
 
+class AudioSource;
+class CanvasGroup;
+class Graphic;
+class Image;
+class Material;
 class RectTransform;
 class Transform;
 
@@ -63,6 +68,16 @@ Tween RotateBy(Transform& transform, Vec3 degrees, float seconds);
 // Swings to either side in turn, `vibrato` times a second, fading out from `degrees`. Overlapping shakes add up, and
 // the last leaves the rotation as the first found it.
 Tween ShakeRotation(Transform& transform, float seconds, float degrees, int vibrato);
+
+ValueTween<float> Fade(CanvasGroup& group, float alpha, float seconds);
+// Leaves red, green and blue to others.
+ValueTween<float> Fade(Graphic& graphic, float alpha, float seconds);
+ValueTween<Color> Recolor(Graphic& graphic, Color color, float seconds);
+ValueTween<float> Fill(Image& image, float amount, float seconds);
+ValueTween<float> Volume(AudioSource& source, float volume, float seconds);
+// A material belongs to no scene, so the target is whatever shows it.
+ValueTween<float> MaterialFloat(const Tracked& target, const std::shared_ptr<Material>& material,
+                                const std::string& name, float value, float seconds);
 
 // Kills every tween of this target, and every sequence that holds one, without completing them.
 void Kill(const Tracked& target);

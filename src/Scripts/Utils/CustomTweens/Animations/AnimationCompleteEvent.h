@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+
+using AnimationCompleteEvent = Engine::Event<>;
