@@ -11,6 +11,6 @@ using namespace Engine;
 
 void App::AddEngineTypes(ComponentTypes& types) {
     types.Add<Transform, RectTransform, StateMachine>();
-    types.Add<Transform, RectTransform>();
+    types.Add<Camera, MeshRenderer, SceneLight, BoxCollider>();
     types.Add<AudioSource>();
 }
