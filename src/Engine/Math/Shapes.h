@@ -13,8 +13,15 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.y >= min.y && point.x < min.x + size.x && point.y < min.y + size.y;
     }
+    bool IsEmpty() const { return size.x <= 0 || size.y <= 0; }
     bool operator==(const Rect&) const = default;
 };
+
+// Empty when they do not overlap.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::max(a.min, b.min);
+    return {min, glm::max(glm::min(a.Max(), b.Max()) - min, 0.f)};
+}
 
 // An axis-aligned box; the extents are half its size.
 struct Bounds {

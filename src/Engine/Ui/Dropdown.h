@@ -29,9 +29,9 @@ public:
     void Close();
 
     Ref<Label> caption;
-    // Active while the list is open.
+    // Active while the list is open. It hangs from its anchor and holds a scroll view.
     Ref<SceneObject> list;
-    // An inactive row with a button and a label, copied beside itself for each option.
+    // An inactive row of the scroll view, with a button and a label, copied beside itself for each option.
     Ref<SceneObject> item;
     Event<int> onValueChanged;
 
@@ -41,6 +41,7 @@ private:
     void OnClicked() override { Open(); }
     void ShowValue() const;
     void AddRow(int index);
+    void PlaceList() const;
 
     std::vector<std::string> options;
     int value = 0;

@@ -8,7 +8,7 @@
 namespace Engine {
 
 class Font;
-struct TextLayout;
+class TextBlock;
 
 enum class TextAlignment {
     UpperLeft,
@@ -42,7 +42,7 @@ public:
     bool IsClipped() const;
     // Less than `fontSize` when the text has shrunk to fit.
     float ShownFontSize() const;
-    // In the object's own space: the foot of the last line, after its last character.
+    // In the object's own space: the middle of the last line, after its last character.
     Vec2 EndOfText() const;
 
     void Paint(Painter& painter) const override;
@@ -64,13 +64,9 @@ public:
     Color outline = Black.WithAlpha(0);
 
 private:
-    struct Cache;
+    const TextBlock& Block() const;
 
-    const Font& ShownFont() const;
-    const TextLayout& Layout() const;
-    Vec2 LineOrigin(std::size_t line) const;
-
-    mutable std::shared_ptr<Cache> cache;
+    mutable std::shared_ptr<TextBlock> block;
 };
 
 // The two kinds of label look alike. They differ in the font names that go with them, and so in how the

@@ -21,7 +21,7 @@ public:
 private:
     void OnEnable() override;
     void OnClicked() override { SetIsOn(!isOn); }
-    void ShowState() const;
+    void ShowCheckMark() const;
 
     bool isOn = false;
 };

@@ -53,6 +53,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowState(float elapsedSeconds);
     Color StateColor() const;
 
     Color fadeFrom;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Math/Shapes.h"
+#include "Engine/Text/TextLayout.h"
+
+namespace Engine {
+
+// A text set in a box: its size, its lines and where they lie. Lengths are in the box's units.
+class TextBlock {
+public:
+    struct Settings {
+        bool operator==(const Settings&) const = default;
+
+        const Typeface* face = nullptr;
+        float sizeFactor = 1;
+        Rect box;
+        float fontSize = 0;
+        // The text shrinks as far as this to fit.
+        float minFontSize = 0;
+        float lineSpacing = 1;
+        bool wrap = true;
+        // From (0, 0) at the bottom left to (1, 1) at the top right.
+        Vec2 alignment{0};
+    };
+
+    // Does only the work that a change calls for.
+    void Update(const std::string& newText, const Settings& newSettings);
+
+    const Typeface& Face() const { return *settings.face; }
+    float FontSize() const { return fontSize; }
+    // The length of an em.
+    float Em() const { return fontSize * settings.sizeFactor; }
+    bool Fits() const { return Fits(shown, fontSize); }
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+    // The middle of the last line, after its last glyph.
+    Vec2 End() const;
+
+    // Calls `visit(glyphId, origin)`.
+    template <class Visitor>
+    void ForEachGlyph(Visitor visit) const {
+        for (std::size_t row = 0; row < shown.lines.size(); ++row) {
+            const TextLayout::Line& line = shown.lines[row];
+            Vec2 pen = LineStart(row, line.width) - Vec2(0, Face().CapHeight() * Em() / 2);
+            for (std::size_t index = line.first; index < line.end; ++index) {
+                const ShapedGlyph& glyph = layout.Glyph(index);
+                visit(glyph.id, pen + Vec2(glyph.xOffset, glyph.yOffset) * Em());
+                pen.x += glyph.advance * Em();
+            }
+        }
+    }
+
+private:
+    TextLayout::Lines BreakAt(float size) const;
+    bool Fits(const TextLayout::Lines& lines, float size) const;
+    float HeightOf(std::size_t lineCount, float size) const;
+    float LargestFittingSize() const;
+    // Halfway up the line's capitals.
+    Vec2 LineStart(std::size_t row, float widthInEms) const;
+
+    std::string text;
+    Settings settings;
+    TextLayout layout;
+    TextLayout::Lines shown;
+    float fontSize = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#include "Engine/Ui/Painter.h"
+
+#include "Engine/Core/Transform.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Ui/Graphic.h"
+
+namespace Engine {
+namespace {
+
+constexpr float GridTolerance = 1e-4f;
+
+std::array<Vec2, 4> CornersOf(const Rect& rect) {
+    return {rect.min, Vec2(rect.min.x, rect.Max().y), rect.Max(), Vec2(rect.Max().x, rect.min.y)};
+}
+
+}  // namespace
+
+void Painter::Draw(const Graphic& graphic, const Surroundings& surroundings) {
+    ink = graphic.color * graphic.tint;
+    ink.a *= surroundings.alpha;
+    if (ink.a <= 0) return;
+    toWorld = graphic.GetTransform().LocalToWorld();
+    paint = {.clip = surroundings.clip, .cullsBackFaces = camera != nullptr};
+    graphic.Paint(*this);
+    Flush();
+}
+
+void Painter::AddQuad(const Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
+                      const Color& color) {
+    if (texture != paint.texture) Flush();
+    paint.texture = texture;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        pending.push_back({Vec3(toWorld * Vec4(corners[index], 0, 1)), uvs[index], color});
+    }
+}
+
+void Painter::AddRect(const Texture* texture, const Rect& rect, const Rect& uv, const Color& color) {
+    if (!rect.IsEmpty() && color.a > 0) AddQuad(texture, CornersOf(rect), CornersOf(uv), color);
+}
+
+float Painter::PixelsPerUnit() const {
+    if (!camera) return std::max(glm::length(Vec2(toWorld[0])), glm::length(Vec2(toWorld[1])));
+    const Vec3 origin(toWorld[3]);
+    return glm::distance(Vec2(camera->WorldToScreenPoint(origin)),
+                         Vec2(camera->WorldToScreenPoint(origin + Vec3(toWorld[0]))));
+}
+
+std::optional<Vec2> Painter::GridOrigin() const {
+    const glm::mat2 deviation = glm::mat2(toWorld) - glm::mat2(canvasScale);
+    if (camera || glm::length(deviation[0]) + glm::length(deviation[1]) > GridTolerance) return std::nullopt;
+    return Vec2(toWorld[3]);
+}
+
+void Painter::Flush() {
+    if (!pending.empty()) list.AddQuads(paint, pending);
+    pending.clear();
+}
+
+}  // namespace Engine
