@@ -15,6 +15,7 @@ const Engine::ComponentTypes& AllComponentTypes() {
 
         types.SetStepOrder({
             // A canvas has its size before anything on it is measured.
+            "Canvas",
 
             // The tables are filled before anything looks a text up.
 

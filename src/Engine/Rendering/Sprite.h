@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Math/Color.h"
 #include "Engine/Rendering/Texture.h"
 
 namespace Engine {
@@ -16,6 +17,8 @@ public:
     std::shared_ptr<Texture> texture;
     // The pixels that keep their size when the sprite is nine-sliced: left, bottom, right, top.
     Vec4 border{0};
+    // For a picture that is all one colour inside its border, which is much cheaper to draw without the picture.
+    std::optional<Color> centerColor;
 };
 
 }  // namespace Engine

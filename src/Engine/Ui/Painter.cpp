@@ -20,7 +20,7 @@ void Painter::Draw(const Graphic& graphic, const Surroundings& surroundings) {
     ink.a *= surroundings.alpha;
     if (ink.a <= 0) return;
     toWorld = graphic.GetTransform().LocalToWorld();
-    paint = {.clip = surroundings.clip, .cullsBackFaces = camera != nullptr};
+    paint = {.material = graphic.material.get(), .clip = surroundings.clip, .cullsBackFaces = camera != nullptr};
     graphic.Paint(*this);
     Flush();
 }

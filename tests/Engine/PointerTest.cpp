@@ -1,0 +1,198 @@
+#include "Engine/Input/Input.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/CanvasScaler.h"
+#include "Engine/Ui/Label.h"
+#include "Engine/Ui/UiQueries.h"
+#include "Support/Gestures.h"
+#include "Support/WorldTest.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+using Kind = InputEvent::Kind;
+
+namespace {
+
+constexpr Vec2 Middle{540, 960};
+constexpr Vec2 Nowhere{20, 20};
+
+class PointerLog final : public Component, public HoverHandler, public PressHandler, public DragHandler {
+public:
+    void OnPointerEnter(const PointerEvent&) override { heard += "enter "; }
+    void OnPointerExit(const PointerEvent&) override { heard += "exit "; }
+    void OnPointerDown(const PointerEvent&) override { heard += "down "; }
+    void OnPointerUp(const PointerEvent&) override { heard += "up "; }
+    void OnPointerClick(const PointerEvent&) override { heard += "click "; }
+    void OnBeginDrag(const PointerEvent&) override { heard += "begin "; }
+    void OnDrag(const PointerEvent&) override { heard += "drag "; }
+    void OnEndDrag(const PointerEvent&) override { heard += "end "; }
+
+    std::string heard;
+};
+
+class PointerTest : public WorldTest {
+public:
+    PointerTest() {
+        LoadYaml(R"(
+- name: Front
+  template: ui/Screen
+  Canvas: {sortingOrder: 1}
+  children:
+    - {name: Cover, template: ui/BlackCover, active: false}
+    - {name: Caption, MeshText: {text: Over everything}}
+- name: Back
+  template: ui/Screen
+  CanvasGroup: {}
+  children:
+    - name: Go
+      template: ui/MenuButton
+      children: [{name: Icon, Image: {}}]
+    - {name: Corner, RectTransform: {anchor: topRight, pivot: 1}, Image: {}}
+)");
+        Get<Button>("Go").onClick.AddListener(this, [this] { ++clicks; });
+    }
+
+    bool TapClicks() {
+        clicks = 0;
+        TapAt(Middle);
+        return clicks == 1;
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(PointerTest, TapsWithinOneFrameAreSeenOneAfterTheOtherWhereTheyHappened) {
+    for (const Vec2 point : {Middle, Nowhere}) {
+        Input::Push({Kind::MouseDown, point});
+        Input::Push({Kind::MouseUp, point});
+    }
+    Step();
+    EXPECT_TRUE(Input::WasPressed() && Input::IsHeld() && Input::IsPressTaken());
+    EXPECT_EQ(Input::Position(), Middle);
+    Step();
+    EXPECT_TRUE(Input::WasReleased() && !Input::IsHeld() && Input::IsPressTaken());
+    EXPECT_EQ(clicks, 1);
+    Step();
+    EXPECT_TRUE(Input::WasPressed() && !Input::IsPressTaken());
+}
+
+TEST_F(PointerTest, OnlyTheFirstFingerIsThePointer) {
+    TouchDown(7, Middle);
+    TouchDown(8, Nowhere);
+    Step(2);
+    TouchMove(8, Nowhere + Vec2(10, 0));
+    TouchMove(8, Nowhere + Vec2(30, 5));
+    Step();
+    ASSERT_EQ(Input::Touches().size(), 2u);
+    EXPECT_EQ(Input::Touches()[1].movement, Vec2(30, 5));
+    EXPECT_EQ(Input::Position(), Middle);
+
+    TouchUp(7, Middle);
+    Wait(0.5f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(Input::IsHeld());
+    EXPECT_EQ(Input::Touches().at(0).movement, Vec2(0));
+    EXPECT_EQ(Get<Graphic>("Go").tint, ColorSet().normal) << "a lifted finger does not hover";
+}
+
+TEST_F(PointerTest, ACoverBlocksUntilItsGroupIsTransparentOrLetsThePointerThrough) {
+    EXPECT_TRUE(TapClicks());
+    EXPECT_THAT(Ui::ReachableButtons(), ElementsAre(Object("Go").Get<Button>()));
+
+    Object("Cover").SetActive(true);
+    EXPECT_FALSE(TapClicks());
+    EXPECT_TRUE(Ui::ReachableButtons().empty());
+
+    auto& group = Get<CanvasGroup>("Cover");
+    group.alpha = 0;
+    EXPECT_TRUE(TapClicks());
+    group.alpha = 1;
+    group.blocksPointer = false;
+    EXPECT_TRUE(TapClicks());
+
+    Get<CanvasGroup>("Back").interactable = false;
+    EXPECT_FALSE(TapClicks());
+    EXPECT_TRUE(Input::IsPressTaken());
+}
+
+TEST_F(PointerTest, AnInterruptedPressDoesNotClick) {
+    auto& button = Get<Button>("Go");
+    const std::function<void(bool)> switches[] = {
+        [&](bool on) { button.interactable = on; },
+        [&](bool on) { button.SetEnabled(on); },
+        [&](bool on) { button.Object().SetActive(on); },
+    };
+    for (const auto& set : switches) {
+        PressAt(Middle);
+        set(false);
+        Step();
+        set(true);
+        ReleaseAt(Middle);
+    }
+    Drag(Middle, Nowhere);
+    Drag(Nowhere, Middle);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(TapClicks());
+}
+
+TEST_F(PointerTest, AButtonMayDestroyItselfWhenClicked) {
+    Get<Button>("Go").onClick.AddListener(this, [] { Object("Back").DestroyNow(); });
+    EXPECT_TRUE(TapClicks());
+    MovePointerTo(Nowhere);
+    EXPECT_FALSE(TapClicks());
+}
+
+TEST_F(PointerTest, AButtonIsTintedByItsState) {
+    const ColorSet colors;
+    const auto settled = [this] {
+        Wait(0.2f);
+        return Get<Graphic>("Go").tint;
+    };
+    MovePointerTo(Middle);
+    EXPECT_EQ(settled(), colors.highlighted);
+    PressAt(Middle);
+    EXPECT_EQ(settled(), colors.pressed);
+    ReleaseAt(Nowhere);
+    EXPECT_EQ(settled(), colors.normal);
+    Get<Button>("Go").interactable = false;
+    EXPECT_EQ(settled(), colors.disabled);
+}
+
+TEST_F(PointerTest, AnAncestorHearsHoveringAndTakesOverAPressThatBecomesADrag) {
+    const Ref<PointerLog> ancestor = Object("Back").Add<PointerLog>();
+    Drag(Middle, Middle + Vec2(3, 0));
+    EXPECT_EQ(clicks, 1) << "a slip of the finger is still a tap";
+
+    Drag(Middle, Middle + Vec2(200, 0), 2);
+    MovePointerTo(Nowhere);
+    EXPECT_EQ(clicks, 1);
+    Tap(Object("Corner"));
+    EXPECT_EQ(ancestor->heard, "enter begin drag drag end exit enter down up click ");
+}
+
+TEST_F(PointerTest, TheLayoutStaysInViewOnEveryShapeOfScreen) {
+    const struct {
+        Vec2 screen;
+        Vec2 canvas;
+    } cases[] = {{{540, 960}, {1080, 1920}}, {{900, 2100}, {1080, 2520}}, {{1536, 2048}, {1440, 1920}}};
+    for (const auto& [screen, canvas] : cases) {
+        world->screenSize = screen;
+        Step();
+        EXPECT_THAT(Object("Back").GetRectTransform().Size(), IsNear(canvas, 0.01f));
+        EXPECT_THAT(CenterOf(Object("Go")), IsNear(screen / 2.f, 0.01f));
+        EXPECT_EQ(Ui::TopmostAt(screen - 1.f), Object("Corner").Get<Graphic>());
+    }
+    Get<CanvasScaler>("Back").match = 0;
+    Step();
+    EXPECT_THAT(Object("Back").GetRectTransform().Size(), IsNear(Vec2(1080, 1440), 0.01f));
+}
+
+TEST_F(PointerTest, OnlyLabelsThatCanBeSeenAreListed) {
+    EXPECT_THAT(Ui::VisibleLabels(), ElementsAre(Object("Caption").Get<Label>()));
+    Object("Caption").GetRectTransform().SetAnchoredPosition({0, 2000});
+    Get<Label>("Go/Label").text = "Go";
+    Get<CanvasGroup>("Back").alpha = 0;
+    EXPECT_TRUE(Ui::VisibleLabels().empty());
+}
+
+}  // namespace
