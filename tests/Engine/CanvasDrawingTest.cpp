@@ -83,7 +83,7 @@ TEST_F(CanvasDrawingTest, LinesBreakAtSpacesDashesAndLineFeeds) {
         {"", {}},
         {"nonna  nonna è", {5, 7}},
         {"nonna-nonna", {6, 5}},
-        {"nonna -1000", {5, 5}},
+        {"nonna -100000", {5, 7}},
         {"a\r\n\nb\n", {1, 0, 1, 0}},
         {"nonnanonnanonna", {10, 5}, true},
         {"a\xFF", {2}},
@@ -113,7 +113,7 @@ TEST_F(CanvasDrawingTest, ThePreferredSizeFollowsEveryChange) {
     EXPECT_FLOAT_EQ(label.PreferredHeight(), lineHeight * 2.5f);
     label.GetRectTransform().SetSize({label.PreferredWidth(), lineHeight});
     EXPECT_FALSE(label.IsClipped());
-    label.font = Assets().Load<Font>("Fonts/Dyslexic/OpenDyslexic-Bold");
+    label.font = Assets().Load<Font>("Lora-Bold");
     EXPECT_TRUE(label.IsClipped());
 }
 
