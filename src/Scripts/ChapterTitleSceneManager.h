@@ -6,16 +6,19 @@ namespace Engine {
 class MeshText;
 }
 
+namespace Orvik::Localization {
 class ChapterManager;
-class UIFade;
 class UIManager;
+}
+
+class UIFade;
 
 // The door into every chapter: shows its title, then loads the board and the scenery and takes itself away.
 class ChapterTitleSceneManager : public Engine::Component {
 public:
     static void Describe(Engine::Type<ChapterTitleSceneManager>& type);
 
-    void Inject(ChapterManager& locManager, UIManager& locUIManager);
+    void Inject(Orvik::Localization::ChapterManager& locManager, Orvik::Localization::UIManager& locUIManager);
     Routine LoadChapterAfterDelay();
 
     Ref<Engine::MeshText> chapterNumber;
@@ -24,8 +27,8 @@ public:
     Ref<UIFade> fader;
     std::string environmentSceneName;
     std::string runSceneName = "Run";
-    ChapterManager* chapterManager = nullptr;
-    UIManager* uiManager = nullptr;
+    Orvik::Localization::ChapterManager* chapterManager = nullptr;
+    Orvik::Localization::UIManager* uiManager = nullptr;
     std::string chapterID;
     std::string uiChapterID;
     std::string envID;
@@ -34,5 +37,5 @@ protected:
     void OnStart() override;
 
 private:
-    void ShowTitle(int run, int chapter);
+    void ShowTitle();
 };

@@ -11,13 +11,17 @@ class Material;
 class MeshRenderer;
 }  // namespace Engine
 
+namespace Orvik::Localization {
+class CardDeckManager;
+}
+
 class BoardConfiguration;
 class BuffMemoryManager;
 class CardController;
-class CardDeckManager;
 class DeadLockChecker;
 class OutcomeManager;
 class ShopItemMemoryManager;
+struct BuffedCard;
 
 // What the card of a cell becomes when an outcome effect transforms or generates it.
 struct MutableCardData {
@@ -42,8 +46,8 @@ public:
 
     static void Describe(Engine::Type<BoardManager>& type);
 
-    void Inject(CardDeckManager& deckManager) { cardDeckManager = &deckManager; }
-    CardDeckManager& GetCardDeckManager() const { return *cardDeckManager; }
+    void Inject(Orvik::Localization::CardDeckManager& deckManager) { cardDeckManager = &deckManager; }
+    Orvik::Localization::CardDeckManager& GetCardDeckManager() const { return *cardDeckManager; }
 
     // Each takes an owner, and a method of it or any callable.
     template <class Owner, class Callback>
@@ -138,15 +142,18 @@ public:
     std::shared_ptr<BoardConfiguration> boardConfig;
     std::vector<Ref<Engine::Transform>> rowContainers;
     Ref<CardController> currentCard;
-    CardDeckManager* cardDeckManager = nullptr;
+    Orvik::Localization::CardDeckManager* cardDeckManager = nullptr;
     std::vector<Vec3> forbiddenCardPositions;
     Engine::Bounds boardBounds;
     Ref<SceneObject> endGameCard;
+    // When the pawn sets off on foot, for the scene to animate its steps.
+    Event<> onWalk;
 
 protected:
     void OnStart() override;
 
 private:
+    void FindCells();
     void ChooseLayout();
     void CheckCounts() const;
     void LayOutCards();
@@ -156,7 +163,7 @@ private:
 
     Routine Walk(Ref<SceneObject> card);
     Routine Teleport(Ref<SceneObject> card);
-    Routine Dissolve(float target);
+    Routine Dissolve(float from, float to);
     void DimClickedCard();
 
     void BuffEnemies(const std::string& parameter);
@@ -166,6 +173,7 @@ private:
     void GeneratePlaceholderCard(const std::string& id);
     std::vector<Ref<CardController>> HiddenCardsOf(const std::string& path) const;
     void SkipEffect(const std::string& warning);
+    std::vector<BuffedCard> ParseBuffs(const std::string& entries, char separator) const;
     Vec3 PawnPosition() const;
 
     // One for each cell of each row, in the layout's order; null where there is no card.

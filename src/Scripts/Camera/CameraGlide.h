@@ -5,6 +5,6 @@
 // Sits between the camera and the objects that carry it, and lets the view catch up smoothly when one of them jumps.
 class CameraGlide : public Engine::Component {
 public:
-    // Puts `carrier` at a world position at once. The view of a camera that it carries follows within `seconds`.
-    static void Jump(SceneObject& carrier, Vec3 position, float seconds);
+    // For a carrier that has just moved by `jump`: the view stays where it was, and follows within `seconds`.
+    static void CatchUp(const SceneObject& carrier, Vec3 jump, float seconds);
 };

@@ -6,7 +6,10 @@ namespace Engine {
 class MeshText;
 }
 
+namespace Orvik::Localization {
 class CardDeckManager;
+}
+
 
 // The strength badge of an enemy's card on the board.
 class CardEnemyInfoSetter : public Engine::Component {
@@ -16,12 +19,12 @@ public:
     // Raised with the new strength when any enemy is strengthened.
     static Event<int>& OnStatsChangedGlobal();
 
-    void Inject(CardDeckManager& deckManager) { cardDeckManager = &deckManager; }
+    void Inject(Orvik::Localization::CardDeckManager& deckManager) { cardDeckManager = &deckManager; }
     void InitEnemyCard(const std::string& enemyKey);
     void ShowStatsHolder();
     void ApplyTemporaryBuffToEnemy(int buffValue);
 
-    CardDeckManager* cardDeckManager = nullptr;
+    Orvik::Localization::CardDeckManager* cardDeckManager = nullptr;
     Ref<SceneObject> statsHolder;
     Ref<Engine::MeshText> strenghtValueTxt;
     int strenghtValue = 0;

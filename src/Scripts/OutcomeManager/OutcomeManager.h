@@ -95,7 +95,6 @@ protected:
 
 private:
     void Refuse(std::string_view warning);
-    Routine CutTo(Routine cameraMove);
     Routine VisitCard(Ref<CardController> card);
     Routine ReturnTo(Vec3 originPosition);
 

@@ -10,8 +10,12 @@ class Button;
 class MeshText;
 }  // namespace Engine
 
-class BoardManager;
+namespace Orvik::Localization {
 class CardDeckManager;
+class UIManager;
+}
+
+class BoardManager;
 class ChapterSceneInitializer;
 class DeadLockChecker;
 class DialogueSceneOpener;
@@ -19,7 +23,6 @@ class ItemsEffectController;
 class OutcomeManager;
 class TutorialSceneOpener;
 class UIMainManager;
-class UIManager;
 class UIPauseMenuManager;
 class UIPlayerManager;
 
@@ -33,7 +36,7 @@ public:
 
     static void Describe(Engine::Type<RunManager>& type);
 
-    void Inject(CardDeckManager& deckManager, ::UIManager& uiExcelManager);
+    void Inject(Orvik::Localization::CardDeckManager& deckManager, Orvik::Localization::UIManager& uiExcelManager);
 
     // Nothing once the chapter has ended or is being left.
     Awaiting Awaited() const;
@@ -79,8 +82,8 @@ public:
     Ref<Engine::MeshText> thanksTitle;
     Ref<Engine::MeshText> thanksMessage;
     Ref<Engine::MeshText> thanksTxtButton;
-    CardDeckManager* cardDeckManager = nullptr;
-    ::UIManager* UIManager = nullptr;
+    Orvik::Localization::CardDeckManager* cardDeckManager = nullptr;
+    Orvik::Localization::UIManager* UIManager = nullptr;
     std::string dialogoID = "game_label1";
     std::string pauraID = "game_label2";
     std::string ingannoID = "game_label3";
@@ -115,12 +118,12 @@ private:
 
     void BeginCard(const std::string& cardType);
     bool StartPiece(const std::string& piece);
-    void Reveal();
+    void RevealAroundPawn();
     void MakeWayForOverlay();
     void FinishCard();
 
-    bool IsWolfsBlow() const;
     void EndPlay();
 
     Awaiting awaited = Awaiting::Start;
+    bool isFreeToDrag = true;
 };

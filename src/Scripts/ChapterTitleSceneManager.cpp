@@ -1,0 +1,77 @@
+#include "Scripts/ChapterTitleSceneManager.h"
+
+#include "Engine/Scenes/SceneList.h"
+#include "Engine/Ui/Label.h"
+#include "Orvik/Localization/ChapterManager.h"
+#include "Orvik/Localization/UIManager.h"
+#include "Scripts/Runs/Chapter.h"
+#include "Scripts/Utils/Animations/UIFade.h"
+#include "Scripts/Utils/BackgroundMusicPlayer.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr float UncoverSeconds = 1.5f;
+constexpr float TitleSeconds = 2.5f;
+constexpr std::string_view TitleScene = "ChapterTitleScene";
+
+}  // namespace
+
+void ChapterTitleSceneManager::Describe(Type<ChapterTitleSceneManager>& type) {
+    type.Inject(&ChapterTitleSceneManager::Inject)
+        .Field("chapterNumber", &ChapterTitleSceneManager::chapterNumber)
+        .Field("chapterTitle", &ChapterTitleSceneManager::chapterTitle)
+        .Field("runTxt", &ChapterTitleSceneManager::runTxt)
+        .Field("fader", &ChapterTitleSceneManager::fader)
+        .Field("environmentSceneName", &ChapterTitleSceneManager::environmentSceneName)
+        .Field("runSceneName", &ChapterTitleSceneManager::runSceneName);
+}
+
+void ChapterTitleSceneManager::Inject(Orvik::Localization::ChapterManager& locManager,
+                                      Orvik::Localization::UIManager& locUIManager) {
+    chapterManager = &locManager;
+    uiManager = &locUIManager;
+}
+
+void ChapterTitleSceneManager::OnStart() {
+    fader->PlayFade(false, true, UncoverSeconds);
+    if (const auto audio = BackgroundMusicPlayer::Instance) audio->PlaySfxChapterUnveil();
+    ShowTitle();
+    StartRoutine(LoadChapterAfterDelay());
+}
+
+void ChapterTitleSceneManager::ShowTitle() {
+    const Chapter chapter = Chapter::Saved();
+    if (chapter.run == 1) runTxt->text = uiManager->GetUI("home_first_reading", "text");
+    if (chapter.run == 2) runTxt->text = uiManager->GetUI("home_second_reading", "text");
+    if (!chapter.IsInStory()) return;
+
+    const std::string rowKey = fmt::format("run{}_chapter{}", chapter.run, chapter.number);
+    chapterID = rowKey + "_name";
+    envID = rowKey + "_environment";
+    uiChapterID = fmt::format("chapter_{}", chapter.number);
+    chapterNumber->text = uiManager->GetUI(uiChapterID, "text");
+    chapterTitle->text = chapterManager->GetChapter(chapterID, "text");
+    environmentSceneName = chapterManager->GetChapter(envID, "text");
+}
+
+Routine ChapterTitleSceneManager::LoadChapterAfterDelay() {
+    co_await Seconds(TitleSeconds);
+    co_await Scenes().Load(runSceneName, LoadMode::Additive);
+    Log::Info("Run scene loaded additively");
+
+    if (Scenes().Exists(environmentSceneName)) co_await Scenes().Load(environmentSceneName, LoadMode::Additive);
+    if (const auto environment = Scenes().Find(environmentSceneName)) {
+        Log::Info("Env scene {} loaded", environmentSceneName);
+        Scenes().SetActive(environment);
+    } else {
+        Log::Warning("Env scene '{}' non trovata o non valida. Verr\uFFFD caricata solo la scena Run.", environmentSceneName);
+        Scenes().SetActive(Scenes().Find(runSceneName));
+    }
+
+    if (Scenes().Find(TitleScene)) {
+        Log::Info("Unloading ChapterTitleScene...");
+        Scenes().Unload(TitleScene);
+    }
+}
