@@ -5,8 +5,8 @@
 #include "Orvik/Localization/ChapterManager.h"
 #include "Orvik/Localization/UIManager.h"
 #include "Scripts/Runs/Chapter.h"
-#include "Scripts/Utils/Animations/UIFade.h"
 #include "Scripts/Utils/BackgroundMusicPlayer.h"
+#include "Scripts/Utils/CustomTweens/Animations/UIFade.h"
 
 using namespace Engine;
 
@@ -36,7 +36,7 @@ void ChapterTitleSceneManager::Inject(Orvik::Localization::ChapterManager& locMa
 
 void ChapterTitleSceneManager::OnStart() {
     fader->PlayFade(false, true, UncoverSeconds);
-    if (const auto audio = BackgroundMusicPlayer::Instance) audio->PlaySfxChapterUnveil();
+    BackgroundMusicPlayer::Try(&BackgroundMusicPlayer::PlaySfxChapterUnveil);
     ShowTitle();
     StartRoutine(LoadChapterAfterDelay());
 }
@@ -66,7 +66,8 @@ Routine ChapterTitleSceneManager::LoadChapterAfterDelay() {
         Log::Info("Env scene {} loaded", environmentSceneName);
         Scenes().SetActive(environment);
     } else {
-        Log::Warning("Env scene '{}' non trovata o non valida. Verr\uFFFD caricata solo la scena Run.", environmentSceneName);
+        Log::Warning("Env scene '{}' non trovata o non valida. Verr\uFFFD caricata solo la scena Run.",
+                     environmentSceneName);
         Scenes().SetActive(Scenes().Find(runSceneName));
     }
 

@@ -4,8 +4,8 @@
 
 #include "Scripts/Runs/Chapter.h"
 #include "Scripts/Runs/ChapterExit.h"
-#include "Scripts/Utils/Animations/UIFade.h"
 #include "Scripts/Utils/BackgroundMusicPlayer.h"
+#include "Scripts/Utils/CustomTweens/Animations/UIFade.h"
 
 using namespace Engine;
 
@@ -41,7 +41,7 @@ bool DeadLockChecker::IsDeadLock() const {
 
 void DeadLockChecker::RestartCurrentLevel() {
     if (!ChapterExit::Claim(*this)) return;
-    if (const auto audio = BackgroundMusicPlayer::Instance) {
+    if (const auto audio = BackgroundMusicPlayer::Instance()) {
         audio->PlaySfxClick1();
         audio->StopMusicAndAmbience();
     }

@@ -2,7 +2,6 @@
 
 #include "Engine/Input/Input.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/Collider.h"
 #include "Scripts/Card/CardController.h"
 
 using namespace Engine;
@@ -31,7 +30,7 @@ void BoardClickManager::OnFrame() {
 void BoardClickManager::TapCardAt(Vec2 screenPosition) const {
     const auto camera = Camera::Main();
     if (!camera) return;
-    const auto hit = CastRay(camera->ScreenToRay(screenPosition), TapReach, cardLayer);
+    const auto hit = CastRay(camera->ScreenPointToRay(screenPosition), TapReach, cardLayer);
     if (!hit) return;
     if (const auto card = hit->collider->Object().Get<CardController>()) card->OnClickFromManager();
 }

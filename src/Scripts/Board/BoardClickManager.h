@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Engine/Engine.h"
+#include "Engine/Rendering/BoxCollider.h"
 
 // Tells a tap from a drag, and hands a tap to the card under the pointer.
 class BoardClickManager : public Engine::Component {
 public:
     static void Describe(Engine::Type<BoardClickManager>& type);
 
-    // One bit for each layer.
-    int cardLayer = 0;
+    Engine::LayerMask cardLayer;
     // In screen pixels.
     float dragThreshold = 10;
 

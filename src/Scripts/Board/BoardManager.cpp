@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Rendering/Material.h"
+#include "Orvik/Localization/CardDeckManager.h"
 #include "Scripts/Board/BoardConfiguration.h"
 #include "Scripts/Card/CardController.h"
 #include "Scripts/Card/CardTypeString.h"
@@ -67,7 +68,8 @@ Ref<CardController> BoardManager::CardAt(int row, int column) const {
 
 std::vector<Ref<CardController>> BoardManager::GetCardControllersByIds(const std::vector<std::string>& cardIds) const {
     auto cards = Cards();
-    std::erase_if(cards, [&](const auto& card) { return std::ranges::count(cardIds, card->GetCardObjectNameId()) == 0; });
+    std::erase_if(cards,
+                  [&](const auto& card) { return std::ranges::count(cardIds, card->GetCardObjectNameId()) == 0; });
     return cards;
 }
 

@@ -163,7 +163,7 @@ private:
 
     Routine Walk(Ref<SceneObject> card);
     Routine Teleport(Ref<SceneObject> card);
-    Routine Dissolve(float from, float to);
+    Routine Dissolve(float target);
     void DimClickedCard();
 
     void BuffEnemies(const std::string& parameter);

@@ -77,7 +77,8 @@ std::string BoardManager::GetAdjacentDirection(const Ref<SceneObject>& card) con
     if (!card || !playerPrefab) return {};
     const Vec3 offset = card->GetTransform().Position() - PawnPosition();
     for (const auto& [direction, x, z] : Neighbours) {
-        if (std::abs(offset.x - x) < AdjacencyTolerance && std::abs(offset.z - z) < AdjacencyTolerance) return direction;
+        if (std::abs(offset.x - x) < AdjacencyTolerance && std::abs(offset.z - z) < AdjacencyTolerance)
+            return direction;
     }
     return {};
 }
@@ -109,7 +110,7 @@ Routine BoardManager::Walk(Ref<SceneObject> card) {
         co_await Tweens::Rotate(playerPrefab->GetTransform(), facing, 1 / playerRotationSpeed).SetEase(Ease::OutSine);
     }
 
-    if (const auto audio = BackgroundMusicPlayer::Instance) audio->PlaySfxMove();
+    BackgroundMusicPlayer::Try(&BackgroundMusicPlayer::PlaySfxMove);
     DimClickedCard();
     onWalk.Raise();
     co_await Tweens::Move(playerWithCamera->GetTransform(), destination + StandingOffset, WalkSeconds)
@@ -120,8 +121,8 @@ Routine BoardManager::Walk(Ref<SceneObject> card) {
 Routine BoardManager::Teleport(Ref<SceneObject> card) {
     co_await Seconds(TeleportDelay);
     RemoveIconOnCurrentCard();
-    if (const auto audio = BackgroundMusicPlayer::Instance) audio->PlaySfxRedMaterialize();
-    co_await Dissolve(0, 1);
+    BackgroundMusicPlayer::Try(&BackgroundMusicPlayer::PlaySfxRedMaterialize);
+    co_await Dissolve(1);
 
     const Vec3 destination = card->GetTransform().Position() + StandingOffset;
     const Vec3 jump = destination - playerWithCamera->GetTransform().Position();
@@ -129,19 +130,19 @@ Routine BoardManager::Teleport(Ref<SceneObject> card) {
     CameraGlide::CatchUp(*playerWithCamera, jump, VanishedSeconds);
     co_await Seconds(VanishedSeconds);
 
-    if (const auto audio = BackgroundMusicPlayer::Instance) audio->PlaySfxRedVanish();
-    co_await Dissolve(1, 0);
+    BackgroundMusicPlayer::Try(&BackgroundMusicPlayer::PlaySfxRedVanish);
+    co_await Dissolve(0);
     DimClickedCard();
     OnPlayerMovedToCard(card);
 }
 
-Routine BoardManager::Dissolve(float from, float to) {
+Routine BoardManager::Dissolve(float target) {
     if (!rend) {
         co_await NextFrame();
         co_return;
     }
-    const auto apply = [material = rend->material](float value) { material->SetFloat(DissolveProperty, value); };
-    const Tween fade = Tweens::Value<float>(*rend, from, to, DissolveSeconds, apply).SetEase(Ease::Linear);
+    const Tween fade = Tweens::MaterialFloat(*rend, rend->OwnMaterial(), DissolveProperty, target, DissolveSeconds)
+                           .SetEase(Ease::Linear);
     co_await fade;
 }
 

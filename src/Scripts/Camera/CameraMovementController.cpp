@@ -2,7 +2,7 @@
 
 #include "Engine/Tweens/Tweens.h"
 #include "Scripts/Camera/CameraGlide.h"
-#include "Scripts/Utils/Animations/UIFade.h"
+#include "Scripts/Utils/CustomTweens/Animations/UIFade.h"
 
 using namespace Engine;
 

@@ -42,7 +42,7 @@ void CardController::InitCard(const std::string& typeNum, const std::shared_ptr<
                               const std::string& cardIdInDeck, const std::string& cardTypeInDeck) {
     cardType = typeNum;
     Object().SetName(Object().Name() + " " + cardType);
-    cardImageMeshRenderer->material = cardMat;
+    cardImageMeshRenderer->SetMaterial(cardMat);
     if (cardTypeInDeck == "Enemy") {
         isEnemy = true;
         cardEnemyInfoSetter->InitEnemyCard(cardIdInDeck);
@@ -79,7 +79,7 @@ void CardController::RevealCard() {
     isClickable = true;
     if (isReveled) return;
 
-    if (const auto audio = BackgroundMusicPlayer::Instance) audio->PlaySfxCardFlip();
+    BackgroundMusicPlayer::Try(&BackgroundMusicPlayer::PlaySfxCardFlip);
     MarkerIcons::Remove(Object(), {MarkerIcons::Generic, MarkerIcons::Buff, MarkerIcons::Exit});
     SetGlow(true);
     if (isEnemy) cardEnemyInfoSetter->ShowStatsHolder();

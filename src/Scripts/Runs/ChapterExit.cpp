@@ -2,7 +2,7 @@
 
 #include "Engine/Core/World.h"
 #include "Engine/Scenes/SceneList.h"
-#include "Scripts/Utils/Animations/UIFade.h"
+#include "Scripts/Utils/CustomTweens/Animations/UIFade.h"
 
 using namespace Engine;
 

@@ -3,6 +3,7 @@
 #include "Engine/Scenes/SceneList.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Label.h"
+#include "Orvik/Localization/CardDeckManager.h"
 #include "Orvik/Localization/UIManager.h"
 #include "Scripts/Board/BoardManager.h"
 #include "Scripts/Camera/CameraDragController.h"
@@ -90,8 +91,8 @@ void RunManager::AddListeners() {
     boardManager->AddListenerOnUserClickedOnCardEvent(this, &RunManager::OnUserClickedOnCardWrapper);
     // The interface says so before it shows anything.
     uiManager->AddListenerOnEnableUIManager(this, [this] { ApplyControls(true); });
-    uiManager->AddListenerOnDisableUIManager(this, &RunManager::UpdateControls);
-    uiManager->AddListenerOnUIActionEndEvent(this, &RunManager::OnUIActionEnd);
+    uiManager->AddListenerOnDisableUIManager(this, [this] { UpdateControls(); });
+    uiManager->AddListenerOnUIActionEndEvent(this, [this](const std::string& action) { OnUIActionEnd(action); });
     outcomeManager->AddListenerToEndOfOutcome(this, &RunManager::MovePawn);
 }
 

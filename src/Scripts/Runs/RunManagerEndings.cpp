@@ -22,7 +22,7 @@ void RunManager::HandleChapterEnd() {
     // The last chapter is left by the button of the thanks panel.
     if (chapter != LastChapter && !ChapterExit::Claim(*this)) return;
     EndPlay();
-    if (const auto audio = BackgroundMusicPlayer::Instance) audio->StopMusicAndAmbience();
+    BackgroundMusicPlayer::Try(&BackgroundMusicPlayer::StopMusicAndAmbience);
     Log::Info("HandleChapterEnd: currentRun = {}, currentChapter = {}", chapter.run, chapter.number);
 
     if (chapter == EndOfFirstRun) {
@@ -41,7 +41,7 @@ void RunManager::HandleChapterEnd() {
 
 Routine RunManager::ShowSpecialDeathAndGoToMenu() {
     EndPlay();
-    if (const auto audio = BackgroundMusicPlayer::Instance) {
+    if (const auto audio = BackgroundMusicPlayer::Instance()) {
         audio->StopMusicAndAmbience();
         audio->PlaySfxGameOver();
     }
@@ -57,5 +57,5 @@ void RunManager::OnThanksPanelButtonClick() {
 }
 
 void RunManager::LoadScene(const std::string& sceneToLoad) {
-    SceneFadeChanger::LoadScene(sceneToLoad);
+    SceneFadeChanger::ChangeScene(sceneToLoad);
 }

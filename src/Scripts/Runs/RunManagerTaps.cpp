@@ -14,9 +14,6 @@ namespace {
 constexpr float CameraReturnSeconds = 0.3f;
 constexpr float AtRestTolerance = 1e-5f;
 
-// Its popup points the player to Fear.
-constexpr std::string_view EnemyThatTeachesFear = "card30#dialogue7#Reveal#tutorial6";
-
 bool EndsInAMove(std::string_view action) {
     return action == "KeyCollected" || action == "EventSeen" || action == "ExitClicked" || action == "BuffClicked" ||
            action == "ShopClicked" || action == "BattleWin";
@@ -81,7 +78,8 @@ bool RunManager::OpenPanel(const std::string& deckType, const std::string& cardT
     } else if (deckType == "Exit") {
         uiManager->ShowExitUI(id, cardDeckManager->GetCardDeck(id, "doorkey"));
     } else if (deckType == "Enemy") {
-        uiManager->ShowEnemyUI(id, cardType == EnemyThatTeachesFear ? "special_" + cardType : "");
+        const std::string special = "special_" + cardType;
+        uiManager->ShowEnemyUI(id, special == UIMainManager::FearLesson ? special : "");
     } else if (deckType == "Item") {
         uiManager->ShowItemUI(id);
     } else if (deckType == "Event") {
