@@ -18,6 +18,9 @@ const Engine::ComponentTypes& AllComponentTypes() {
             "Canvas",
 
             // The tables are filled before anything looks a text up.
+            "LocalLocalizationLoader", "LocalCardDeckLoader", "LocalChapterLoader", "LocalDialogueLoader", "LocalTutorialLoader", "LocalUILoader",
+            // The audio player exists before anything asks it for a sound.
+            "BackgroundMusicPlayer",
 
             // The key slots hear the board, the camera measures it, and the run loop needs them all.
 

@@ -1,0 +1,40 @@
+#include "Orvik/DI/Localization/TableLoader.h"
+
+#include "Engine/Core/World.h"
+#include "Engine/Ports/Device.h"
+#include "Engine/Settings/Settings.h"
+#include "Engine/Unicode/Unicode.h"
+#include "Orvik/Localization/Sources/CsvLocalizationSource.h"
+#include "Orvik/Localization/TableService.h"
+#include "Orvik/Parsers/StupidCsvParser.h"
+
+using namespace Engine;
+
+namespace Orvik::Localization {
+
+void TableLoader::Describe(Type<TableLoader>& type) {
+    type.Field("fileITA", &TableLoader::fileITA).Field("fileENG", &TableLoader::fileENG);
+}
+
+void TableLoader::OnCreate() {
+    if (!fileITA || !fileENG) {
+        Log::Error("no {} {} set", kind, fileITA ? "fileENG" : "fileITA");
+        return;
+    }
+    // The failed injection has been logged.
+    if (!manager) return;
+    Read(*fileITA);
+    Read(*fileENG);
+
+    manager->SetCurrentLanguage("en");
+    if (Port<Device>().IsItalian()) manager->SetCurrentLanguage("it");
+    manager->SetCurrentLanguage(Settings().GetString("Lang", manager->CurrentLanguage()));
+}
+
+void TableLoader::Read(const TextAsset& file) const {
+    Parsers::TextReader reader(Unicode::Sanitize(file.bytes));
+    Sources::CsvLocalizationSource source(std::make_unique<Parsers::StupidCsvParser>(std::move(reader), '\t'));
+    manager->ReadSource(source, true);
+}
+
+}  // namespace Orvik::Localization
