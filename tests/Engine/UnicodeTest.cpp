@@ -1,0 +1,39 @@
+#include "Engine/Unicode/Unicode.h"
+
+#include <gmock/gmock.h>
+
+#include "Engine/Unicode/Culture.h"
+
+using namespace Engine::Unicode;
+
+namespace {
+
+TEST(UnicodeTest, WhiteSpaceCaseAndLengthGoBeyondAscii) {
+    EXPECT_EQ(Trim("\u00A0\t à b\u2003à\u3000\r\n"), "à b\u2003à");
+    EXPECT_EQ(Trim("\xA0 x \xC2"), "\xA0 x \xC2");
+    EXPECT_EQ(ToLower("PERCHÉ"), "perché");
+    EXPECT_EQ(ToUpper(FirstCharacter("è così")), "È");
+    EXPECT_TRUE(EqualsIgnoringCase("CITTÀ", "città"));
+    EXPECT_FALSE(EqualsIgnoringCase("citta", "città"));
+    EXPECT_EQ(Utf16Length("aè\U0001F43A"), 4);
+    EXPECT_THAT(Split("#a##", '#'), testing::ElementsAre("", "a", "", ""));
+}
+
+TEST(UnicodeTest, SanitizingDropsALeadingMarkAndReplacesWhatIsInvalid) {
+    EXPECT_EQ(Sanitize("\uFEFFè\xFF\uFEFF\xC3\t\xE2\x82"), "è\uFFFD\uFEFF\uFFFD\t\uFFFD");
+}
+
+TEST(UnicodeTest, DatesAndNumbersFollowTheCulture) {
+    using namespace std::chrono;
+    const Engine::LocalTime time = local_days(2025y / December / 5) + 21h + 7min;
+    EXPECT_EQ(FormatDate(time, "MMM dd - HH:mm", "en_US"), "Dec 05 - 21:07");
+    EXPECT_EQ(FormatDate(time, "dd MMM - HH:mm", "it_IT"), "05 dic - 21:07");
+    EXPECT_EQ(FormatNumber(2.5, "0", "en"), "3");
+    EXPECT_EQ(FormatNumber(-0.2, "0", "en"), "0");
+    EXPECT_EQ(FormatNumber(-12345.678, "#,##0.00", "it_IT"), "-12.345,68");
+    EXPECT_EQ(FormatFloat(59.876f, "it_IT"), "59,876");
+    EXPECT_EQ(FormatFloat(1200, "en"), "1200");
+    EXPECT_THROW(FormatNumber(1, "0#", "en"), std::invalid_argument);
+}
+
+}  // namespace

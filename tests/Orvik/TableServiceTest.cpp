@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "Orvik/Localization/DialogueManager.h"
+#include "Orvik/Localization/LocalizationManager.h"
+#include "Orvik/Localization/Sources/CsvLocalizationSource.h"
+#include "Orvik/Localization/Sources/FormatException.h"
+#include "Orvik/Parsers/StupidCsvParser.h"
+
+using namespace Orvik::Localization;
+using namespace Orvik::Parsers;
+using Sources::FormatException;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+namespace {
+
+Sources::CsvLocalizationSource SourceOf(const std::string& text) {
+    return Sources::CsvLocalizationSource(std::make_unique<StupidCsvParser>(TextReader(text), '\t'));
+}
+
+std::vector<Entry> EntriesOf(const std::string& text) {
+    auto source = SourceOf(text);
+    std::vector<Entry> entries;
+    for (const auto walk = source.GetEnumerator(); walk->MoveNext();) entries.push_back(walk->Current());
+    return entries;
+}
+
+TEST(ContentSourceTest, CutsLinesAndFieldsThenUnescapesThenTrims) {
+    const std::vector<std::pair<std::string, std::vector<Entry>>> cases{
+        {"id\tit\n", {}},
+        {"id\t it \ten\r\n a\t\u00A0uno \tone\rb\t\ttwo",
+         {{"it", " a", "uno"}, {"en", " a", "one"}, {"it", "b", ""}, {"en", "b", "two"}}},
+        {"id\tit\t\na\t1\t2\n", {{"it", "a", "1"}, {"", "a", "2"}}},
+        {"id\tit\n  \n\n\\n\\n\n\t\n", {{"it", "", ""}}},
+        {"id\tit\na\\nb\tx\\ny\\\\nz\\n", {{"it", "a\nb", "x\ny\\\nz"}}},
+    };
+    for (const auto& [text, entries] : cases) EXPECT_EQ(EntriesOf(text), entries) << text;
+}
+
+TEST(ContentSourceTest, SaysWhichLineIsMalformed) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", "csv header has less than 2 columns"},
+        {"id\na\tb", "csv header has less than 2 columns"},
+        {"id\tit\r\n\r\n\ra\tb\t", "csv line 4 has an invalid number of fields: 3 (expected 2)"},
+        {"id\tit\ten\n\t", "csv line 2 has an invalid number of fields: 2 (expected 3)"},
+    };
+    for (const auto& bad : cases) {
+        EXPECT_THAT([&] { EntriesOf(bad.first); }, ThrowsMessage<FormatException>(StrEq(bad.second)));
+    }
+}
+
+class TableServiceTest : public testing::Test, public Engine::Tracked {
+public:
+    TableServiceTest() {
+        service.onLanguageChange.AddListener(this, [this](const std::string& code) { raised.push_back(code); });
+        service.onLocalize.AddListener(this, [this] { raised.push_back("localize " + service.CurrentLanguage()); });
+    }
+
+    void Read(const std::string& text) {
+        auto source = SourceOf(text);
+        service.ReadSource(source, true);
+    }
+
+    DialogueManager service{"en"};
+    std::vector<std::string> raised;
+};
+
+TEST_F(TableServiceTest, LooksUpInTheCurrentLanguageAndFallsBackToTheKey) {
+    Read("id\ttext_it\ttext_en\nk\tprimo\tfirst\nk\tciao\thello\nblank\t\t");
+    EXPECT_EQ(service.GetDialogue("k", "text"), "hello");
+    EXPECT_EQ(service.GetDialogue("blank", "text"), "");
+    EXPECT_EQ(service.GetDialogue("K", "text"), "K");
+    EXPECT_EQ(service.GetDialogue("k", "title"), "k");
+    EXPECT_EQ(service.GetOrDefault("text", std::nullopt, "default"), "default");
+    EXPECT_EQ(service.GetDialogueIT("k", "text"), "ciao");
+    EXPECT_THROW(service.GetDialogueIT("other", "text"), std::out_of_range);
+
+    service.SetCurrentLanguage("en");
+    service.SetCurrentLanguage("it");
+    EXPECT_EQ(service.GetDialogue("k", "text"), "ciao");
+    EXPECT_THAT(raised, ElementsAre("localize en", "it", "localize it"));
+}
+
+TEST_F(TableServiceTest, AFailureKeepsWhatCameBeforeItAndRaisesNothing) {
+    EXPECT_THROW(Read("id\ttext_en\na\tone\nbroken\nb\ttwo"), FormatException);
+    EXPECT_EQ(service.GetDialogue("a", "text"), "one");
+    EXPECT_EQ(service.GetDialogue("b", "text"), "b");
+
+    const TableService::Translations translations{{"first", "1"}, {std::nullopt, "2"}, {"third", "3"}};
+    EXPECT_THAT([&] { service.Set("k", translations, true); },
+                ThrowsMessage<std::invalid_argument>(StrEq("key or language are null")));
+    EXPECT_THROW(service.Set(std::nullopt, "left behind", "x", true), std::invalid_argument);
+    EXPECT_THAT(service.Languages(), ElementsAre("text_en", "first", "left behind"));
+    EXPECT_THAT(raised, IsEmpty());
+}
+
+TEST_F(TableServiceTest, QueriesAndRemovalsVisitTheTablesInTheOrderTheyWereMade) {
+    service.Set("k", {{"z", "1"}, {"en", "2"}}, true);
+    service.Set(Entry{"a", "other", "3"}, false);
+    auto holders = service.LanguagesWithKey("k");
+    EXPECT_THAT(std::vector(holders.begin(), holders.end()), ElementsAre("z", "en"));
+    EXPECT_TRUE(service.HasCurrentLanguageKey("k"));
+    EXPECT_FALSE(service.HaveAllLanguagesKey("k"));
+    EXPECT_FALSE(service.RemoveKeyFromLanguage("missing", "k"));
+    EXPECT_FALSE(service.HasLanguage("missing"));
+
+    EXPECT_TRUE(service.RemoveKeyFromAllLanguages("k"));
+    EXPECT_TRUE(service.LanguagesWithKey("k").empty());
+    service.Clear();
+    EXPECT_TRUE(service.HaveAllLanguagesKey("k"));
+    EXPECT_THAT(raised, ElementsAre("localize en"));
+}
+
+TEST(LocalizationManagerTest, FillsPlaceholdersAndRefusesMalformedOnes) {
+    LocalizationManager manager("it");
+    manager.Set("score", "it", "{{{1}}} su {0}", false);
+    EXPECT_EQ(manager.GetFormatted("score", {"{9}", "3"}), "{3} su {9}");
+    for (const char* format : {"{1}", "{", "{0", "}", "}0}", "{}", "{-1}", "{x}", "{99999999999999999999}"}) {
+        EXPECT_THROW(manager.GetFormattedOrDefault("missing", format, {"a"}), FormatException) << format;
+    }
+    EXPECT_THROW(manager.GetFormattedOrDefault("missing", std::nullopt, {}), FormatException);
+}
+
+}  // namespace
