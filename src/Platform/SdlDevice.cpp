@@ -5,19 +5,16 @@
 #include <memory>
 
 namespace Platform {
-namespace {
 
-std::string PreferredCulture() {
+std::string SdlDevice::PreferredCulture() {
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
     if (!locales || !locales->language) return "en";
     const std::string language = locales->language;
     return locales->country ? language + "_" + locales->country : language;
 }
 
-}  // namespace
-
-SdlDevice::SdlDevice(std::string productName, std::string version)
-    : productName(std::move(productName)), version(std::move(version)), culture(PreferredCulture()) {}
+SdlDevice::SdlDevice(std::string productName, std::string version, std::string culture)
+    : productName(std::move(productName)), version(std::move(version)), culture(std::move(culture)) {}
 
 bool SdlDevice::IsAndroid() const {
     return std::string_view(SDL_GetPlatform()) == "Android";

@@ -9,7 +9,9 @@ namespace Platform {
 // The machine as SDL sees it. Only Android has permissions to ask for; elsewhere everything is granted.
 class SdlDevice final : public Engine::Device {
 public:
-    SdlDevice(std::string productName, std::string version);
+    SdlDevice(std::string productName, std::string version, std::string culture = PreferredCulture());
+
+    static std::string PreferredCulture();
 
     std::string Culture() const override { return culture; }
     std::string ProductName() const override { return productName; }

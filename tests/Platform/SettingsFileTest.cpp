@@ -24,7 +24,7 @@ public:
     // Each call is noted, and the one numbered `failingCall` fails. Writes take four bytes at a time.
     FileCalls WatchedCalls() {
         const auto watched = [this](const char* name, auto call) {
-            return [this, name, call](auto... arguments) -> decltype(call(arguments...)) {
+            return [this, name, call](auto... arguments) -> ssize_t {
                 made.emplace_back(name);
                 if (made.size() != failingCall) return call(arguments...);
                 errno = failure;
@@ -114,8 +114,8 @@ TEST_F(SettingsFileTest, ASignalDoesNotFailASave) {
 
 TEST_F(SettingsFileTest, ADamagedFileIsUsedAsFarAsItGoesAndKeptAside) {
     PosixSettingsFile file(folder / "settings");
-    const std::vector<std::string> damages{"\"B\" = 99999999999", "\"B\" = \"cut", "\"B\" = \"x\" y",
-                                           "\"B\\",               "B = 1",         {"\0\xFF", 2}};
+    const std::vector<std::string> damages{"\"B\" = 99999999999", "\"B\" = \"cut", "\"B\" = \"x\" y", "\"B\\", "B = 1",
+                                           {"\0\xFF", 2}};
     for (const std::string& damage : damages) {
         folder.Write("settings", "\"A\" = 1\n" + damage + "\n\"C\" = \"three\"\r\n");
         SettingsStore store(file);

@@ -24,8 +24,10 @@
 using namespace Orvik::Localization;
 
 void App::AddServiceTypes(Engine::ComponentTypes& types) {
-    types.Add<LocalizationInstaller, CardDeckInstaller, ChapterInstaller, DialogueInstaller, TutorialInstaller, UIInstaller>();
-    types.Add<Lumenfold::LocalLocalizationLoader, CardDeck::LocalCardDeckLoader, Lumenfold::LocalChapterLoader, Lumenfold::LocalDialogueLoader, Tutorial::LocalTutorialLoader, Lumenfold::LocalUILoader>();
-    types.Add<Orvik::Formatting::FormattedBehaviour>();
-    types.Add<BackgroundMusicPlayer, BgMusicSetter, QVT_Drag, QVT_PinchZoomRotate>();
+    types.Add<LocalizationInstaller, CardDeckInstaller, ChapterInstaller, DialogueInstaller, TutorialInstaller,
+              UIInstaller>();
+    types.Add<Lumenfold::LocalLocalizationLoader, CardDeck::LocalCardDeckLoader, Lumenfold::LocalChapterLoader,
+              Lumenfold::LocalDialogueLoader, Tutorial::LocalTutorialLoader, Lumenfold::LocalUILoader>();
+    types.Add<Orvik::DI::Localization::UILocalizedText, Orvik::Formatting::FormattedBehaviour, TextUiTranslator>();
+    types.Add<BackgroundMusicPlayer, BgMusicSetter, SceneOpener, SceneFadeChanger, QVT_Drag, QVT_PinchZoomRotate>();
 }

@@ -11,16 +11,10 @@ namespace {
 
 constexpr float StopEverythingSeconds = 0.8f;
 
-Tween FadeVolume(AudioSource& source, float volume, float seconds) {
-    return ValueTween<float>(
-        source, [&source] { return source.Volume(); }, [&source](float value) { source.SetVolume(value); }, volume,
-        seconds);
-}
-
 // The clip is cleared at once, so that asking for it again starts it anew.
 Tween FadeAway(AudioSource& source, float seconds) {
     source.clip = nullptr;
-    return FadeVolume(source, 0, seconds);
+    return Tweens::Volume(source, 0, seconds);
 }
 
 }  // namespace
@@ -119,10 +113,10 @@ void BackgroundMusicPlayer::PlayAmbience(const Clip& clip, float fadeDuration) {
 void BackgroundMusicPlayer::ChangeClip(const Ref<AudioSource>& source, const Clip& clip,
                                        float BackgroundMusicPlayer::*level, float fadeDuration) {
     if (!clip || (source->clip == clip && source->IsPlaying())) return;
-    FadeVolume(*source, 0, fadeDuration).OnComplete(this, [=, this] {
+    Tweens::Volume(*source, 0, fadeDuration).OnComplete(this, [=, this] {
         source->clip = clip;
         source->Play();
-        FadeVolume(*source, this->*level, fadeDuration);
+        Tweens::Volume(*source, this->*level, fadeDuration);
     });
 }
 
