@@ -9,6 +9,7 @@ const Engine::ComponentTypes& AllComponentTypes() {
         AddUiTypes(types);
         AddToolkitTypes(types);
         AddServiceTypes(types);
+        AddAnimationTypes(types);
         AddBoardTypes(types);
         AddPanelTypes(types);
         AddFrontEndTypes(types);
@@ -18,7 +19,8 @@ const Engine::ComponentTypes& AllComponentTypes() {
             "Canvas",
 
             // The tables are filled before anything looks a text up.
-            "LocalLocalizationLoader", "LocalCardDeckLoader", "LocalChapterLoader", "LocalDialogueLoader", "LocalTutorialLoader", "LocalUILoader",
+            "LocalLocalizationLoader", "LocalCardDeckLoader", "LocalChapterLoader", "LocalDialogueLoader",
+            "LocalTutorialLoader", "LocalUILoader",
             // The audio player exists before anything asks it for a sound.
             "BackgroundMusicPlayer",
 
