@@ -41,3 +41,11 @@ function(add_port_module name libraries)
     add_dependencies(lumenfold_platform lumenfold-${name})
     install(TARGETS lumenfold-${name} LIBRARY DESTINATION lib/lumenfold)
 endfunction()
+
+# An executable whose main file only reads the command line, and so gains nothing from optimization.
+function(add_program name main library)
+    add_executable(${name} ${main})
+    target_compile_options(${name} PRIVATE -O0)
+    target_link_libraries(${name} PRIVATE ${library} CLI11::CLI11)
+    add_dependencies(${name} lumenfold_content)
+endfunction()

@@ -32,3 +32,8 @@ if(NOT fetched_fonts OR NOT DYSLEXIC_FONTS)
 endif()
 file(GLOB dyslexic_fonts ${DYSLEXIC_FONTS}/OpenDyslexic-*.otf)
 file(COPY ${fetched_fonts} ${dyslexic_fonts} DESTINATION ${GENERATED_CONTENT}/fonts)
+
+# An executable in the build folder finds content/ through this link; an installed one finds both merged.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/source-content SYMBOLIC)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/ ${GENERATED_CONTENT}/ DESTINATION share/lumenfold
+    PATTERN *.svg EXCLUDE PATTERN common EXCLUDE)

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "Platform/Folders.h"
+
 namespace Platform {
 namespace {
 
@@ -13,10 +15,10 @@ constexpr const char* FactoryName = "MakePort";
 constexpr const char* ModuleFolders[] = {"", "../lib/lumenfold/"};
 
 std::string Locate(const std::string& file) {
-    const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
-    if (!base) return file;
+    const std::string base = ExecutableFolder();
+    if (base.empty()) return file;
     for (const char* folder : ModuleFolders) {
-        const std::string path = std::string(base.get()) + folder + file;
+        const std::string path = base + folder + file;
         if (std::error_code ignored; std::filesystem::exists(path, ignored)) return path;
     }
     return file;

@@ -7,5 +7,6 @@ Engine::Services FakePorts::Bind() const {
     ports.Bind<Engine::Clock>(clock);
     ports.Bind<Engine::AudioOutput>(audio);
     ports.Bind<Engine::Http>(http);
+    ports.Bind<Engine::Graphics>(graphics);
     return ports;
 }

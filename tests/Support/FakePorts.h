@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Services.h"
+#include "Platform/Graphics/GlGraphics.h"
 #include "Support/FakeAudioOutput.h"
 #include "Support/FakeHttp.h"
 #include "Support/FakeSystem.h"
@@ -16,4 +17,6 @@ public:
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     std::shared_ptr<FakeAudioOutput> audio = std::make_shared<FakeAudioOutput>();
     std::shared_ptr<FakeHttp> http = std::make_shared<FakeHttp>();
+    // The real one: it needs no display, and costs nothing until something is drawn.
+    std::shared_ptr<Engine::Graphics> graphics = std::make_shared<Platform::GlGraphics>();
 };

@@ -82,7 +82,7 @@ Rect Union(const Rect& a, const Rect& b) {
     return {min, glm::max(a.Max(), b.Max()) - min};
 }
 
-// The pixels that the corners may touch.
+// The whole pixels that the corners may touch.
 Rect AreaOf(std::span<const Corner> corners, Vec2 screenSize) {
     Vec2 min(1);
     Vec2 max(-1);
@@ -92,7 +92,19 @@ Rect AreaOf(std::span<const Corner> corners, Vec2 screenSize) {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
-    return {(min + 1.f) / 2.f * screenSize, (max - min) / 2.f * screenSize};
+    min = glm::floor((min + 1.f) / 2.f * screenSize);
+    return {min, glm::ceil((max + 1.f) / 2.f * screenSize) - min};
+}
+
+// Judged by area, from the first triangle.
+bool IsShrunk(std::span<const Corner> corners, Vec2 textureSize, Vec2 screenSize) {
+    constexpr float MostTexelsInPixel = 2;
+    const Corner& a = corners[0];
+    const Corner& b = corners[1];
+    const Corner& c = corners[2];
+    const float texels = glm::determinant(glm::mat2((b.uv - a.uv) * textureSize, (c.uv - a.uv) * textureSize));
+    const float pixels = Winding(a.position, b.position, c.position) * screenSize.x * screenSize.y / 4;
+    return std::abs(texels) > MostTexelsInPixel * std::abs(pixels);
 }
 
 // Whether the corners are one triangle or quad with all four corners of the screen inside it.
@@ -155,6 +167,7 @@ void Composer::Project(const DrawList::Piece& piece, std::span<const Vertex> ver
     if (material && material->DissolvedShare() > 0) {
         style.dissolvedShare = material->DissolvedShare();
         style.edgeColor = material->edgeColor;
+        style.blends = true;
     }
     if (style.dissolvedShare >= 1) return;
     const Color tint = material ? material->color : White;
@@ -183,15 +196,30 @@ void Composer::Project(const DrawList::Piece& piece, std::span<const Vertex> ver
     }
     shape.batch.count = static_cast<int>(corners.size()) - shape.batch.first;
     style.repeats = material && material->tiling != Vec2(1);
-    if (shape.batch.count > 0) AddShape(shape);
+    if (shape.batch.count == 0) return;
+    if (const Texture* texture = paint.texture) {
+        style.smoothsEdges = !isOnScreen && !style.repeats && !paint.isSolid && !texture->IsOpaque();
+        style.blends |= !texture->IsOpaque();
+        shape.batch.isShrunk = !isOnScreen || IsShrunk(CornersOf(shape), texture->Size(), picture.size);
+    }
+    AddShape(shape);
+}
+
+std::span<const Corner> Composer::CornersOf(const Shape& shape) const {
+    return {corners.begin() + shape.batch.first, static_cast<std::size_t>(shape.batch.count)};
 }
 
 void Composer::AddShape(Shape shape) {
     Picture::Style& style = shape.batch.style;
-    const auto own = std::span(corners).last(static_cast<std::size_t>(shape.batch.count));
+    const auto own = CornersOf(shape);
     shape.area = AreaOf(own, picture.size);
-    if (style.clip && !Overlap(*style.clip, shape.area)) return;
-    style.blends |= style.dissolvedShare > 0 || (style.texture && !style.texture->IsOpaque());
+    if (style.clip) {
+        if (!Overlap(*style.clip, shape.area)) return;
+        // Where it cuts nothing off, the shape can share a draw call with those that have no clip.
+        const Rect inside = Intersection(*style.clip, shape.area);
+        if (inside == shape.area) style.clip.reset();
+        shape.area = inside;
+    }
     if (!style.blends && !style.clip && !style.testsDepth && CoversScreen(own)) {
         shapes.clear();
         picture.background.reset();
@@ -209,6 +237,7 @@ void Composer::Place(const Shape& shape) {
     }
     if (!home) home = &groups.emplace_back(Group{shape.batch, {}});
     home->batch.isTinted |= shape.batch.isTinted;
+    home->batch.isShrunk |= shape.batch.isShrunk;
     home->shapes.push_back(&shape);
 }
 
@@ -220,8 +249,7 @@ void Composer::WriteBatches() {
         Picture::Batch& batch = picture.batches.emplace_back(group.batch);
         batch.first = static_cast<int>(picture.corners.size());
         for (const Shape* shape : group.shapes) {
-            const auto first = corners.begin() + shape->batch.first;
-            picture.corners.insert(picture.corners.end(), first, first + shape->batch.count);
+            std::ranges::copy(CornersOf(*shape), std::back_inserter(picture.corners));
             if (batch.style.testsDepth) picture.depthArea = Union(picture.depthArea.value_or(shape->area), shape->area);
         }
         batch.count = static_cast<int>(picture.corners.size()) - batch.first;

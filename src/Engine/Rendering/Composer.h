@@ -28,6 +28,7 @@ private:
     };
 
     void Project(const DrawList::Piece& piece, std::span<const Vertex> vertices, const Mat4& toClip, bool isOnScreen);
+    std::span<const Picture::Corner> CornersOf(const Shape& shape) const;
     void AddShape(Shape shape);
     void Place(const Shape& shape);
     void WriteBatches();

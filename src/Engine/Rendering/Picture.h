@@ -30,6 +30,8 @@ struct Picture {
 
         const Texture* texture = nullptr;
         bool repeats = false;
+        // The rim of the texture fades out, which hides the stair steps along a slanted edge.
+        bool smoothsEdges = false;
         bool blends = false;
         bool testsDepth = false;
         float dissolvedShare = 0;
@@ -41,6 +43,8 @@ struct Picture {
         Style style;
         // Some corner is not plain white.
         bool isTinted = false;
+        // Somewhere the texture is shown so small that it needs mipmaps.
+        bool isShrunk = false;
         int first = 0;
         int count = 0;
     };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "App/Startup.h"
+
+namespace App {
+
+struct GameOptions {
+    std::string scene = FirstScene;
+    // Empty for the one in the user's data folder.
+    std::string settingsFile;
+    std::optional<glm::ivec2> size;
+    bool fullscreen = false;
+};
+
+// Plays the game in a window until that is closed. False when it could not start, which has then been logged.
+// Throws when there is no display.
+[[nodiscard]] bool RunGame(const GameOptions& options);
+
+}  // namespace App

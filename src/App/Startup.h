@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the game and the tools do alike before the first frame.
+namespace App {
+
+inline constexpr const char* ProductName = "Lumenfold";
+inline constexpr const char* FirstScene = "Start";
+
+std::string Version();
+
+// Found from the executable, whether it is installed or lies in a build folder.
+std::vector<std::string> ContentFolders();
+
+// Loads what lasts as long as the application into the current world, and then the scene. What goes wrong is logged.
+[[nodiscard]] bool LoadFirstScenes(const std::string& scene);
+
+// "540x960"; nothing for any other text, and for a size that no screen has.
+std::optional<glm::ivec2> ParseSize(std::string_view text);
+
+}  // namespace App

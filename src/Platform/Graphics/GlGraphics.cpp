@@ -1,0 +1,67 @@
+#include "Platform/Graphics/GlGraphics.h"
+
+#include <SDL.h>
+
+#include "Platform/Graphics/Painter.h"
+#include "Platform/Graphics/PictureFiles.h"
+#include "Platform/Graphics/RenderTarget.h"
+#include "Platform/Window.h"
+
+using namespace Engine;
+
+namespace Platform {
+
+struct GlGraphics::HiddenWindow {
+    SdlVideo video{SdlVideo::Kind::Offscreen};
+    GlWindow window{"", {1, 1}, SDL_WINDOW_HIDDEN};
+};
+
+struct GlGraphics::Resources {
+    const RenderTarget& PaintOffscreen(const Picture& picture) {
+        if (!screen || screen->Size() != picture.size) screen.emplace(picture.size);
+        screen->Bind();
+        painter.Paint(picture);
+        return *screen;
+    }
+
+    Painter painter;
+    std::optional<RenderTarget> screen;
+};
+
+GlGraphics::GlGraphics(std::shared_ptr<Window> window) : window(std::move(window)) {}
+
+GlGraphics::~GlGraphics() = default;
+
+GlGraphics::Resources& GlGraphics::Start() {
+    if (!window && !hiddenWindow) hiddenWindow = std::make_unique<HiddenWindow>();
+    if (!resources) resources = std::make_unique<Resources>();
+    return *resources;
+}
+
+std::optional<Pixels> GlGraphics::Decode(std::string_view bytes, PixelFormat format) {
+    return DecodePicture(bytes, format);
+}
+
+void GlGraphics::Draw(const Picture& picture) {
+    if (window) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        Start().painter.Paint(picture, window->GetViewport().origin);
+        window->Present();
+    } else {
+        Start().PaintOffscreen(picture);
+        glFinish();
+    }
+}
+
+Pixels GlGraphics::Capture(const Picture& picture) {
+    return Start().PaintOffscreen(picture).Read(PixelFormat::Rgb);
+}
+
+Pixels GlGraphics::Resample(const Texture& texture, int width, int height) {
+    Painter& painter = Start().painter;
+    const RenderTarget target({width, height});
+    painter.Blit(texture, target.Size());
+    return target.Read(PixelFormat::Rgba);
+}
+
+}  // namespace Platform

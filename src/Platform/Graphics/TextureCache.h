@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "Engine/Rendering/Picture.h"
+#include "Engine/Rendering/Pixels.h"
+#include "Platform/Graphics/Gl.h"
+
+namespace Platform {
+
+// Gives one level of the bound texture these pixels.
+void Upload(const Engine::Pixels& pixels, int level = 0);
+void SetSampling(GLint minFilter, GLint magFilter, GLint wrap);
+
+// The textures that the graphics processor holds. One goes up when it is first drawn, gets its mipmaps when it is
+// first drawn small, and is released once it has not been drawn for a while.
+class TextureCache {
+public:
+    // The batch must have a texture.
+    void Bind(const Engine::Picture::Batch& batch);
+    void EndFrame();
+
+    static constexpr std::int64_t KeptFrames = 1800;
+
+private:
+    struct Entry {
+        GlTexture name{glGenTextures};
+        std::uint64_t revision = 0;
+        bool hasMipmaps = false;
+        std::int64_t lastFrame = 0;
+    };
+
+    // By the texture's id, and whether its rim was cleared.
+    std::map<std::pair<std::uint64_t, bool>, Entry> entries;
+    std::int64_t frame = 0;
+};
+
+}  // namespace Platform
