@@ -1,3 +1,4 @@
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Text/GlyphAtlas.h"
@@ -6,6 +7,7 @@
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
+#include "Engine/Ui/UiQueries.h"
 #include "Support/WorldTest.h"
 
 using namespace Engine;
@@ -153,6 +155,20 @@ TEST_F(CanvasDrawingTest, GlyphsLieOnWholePixelsAndAPulseAddsFewToTheAtlas) {
         Drawn();
     }
     EXPECT_LE(GlyphAtlas::Current().GlyphCount(), 3 * atRest);
+}
+
+TEST_F(CanvasDrawingTest, ACanvasInTheWorldKeepsItsPlaceAndTakesNoPress) {
+    LoadYaml(R"(
+- {name: Eye, Camera: {}}
+- {name: Badge, RectTransform: {position: [0, 0, 10], scale: 0.01}, Canvas: {worldSpace: true}, Image: {}}
+)");
+    Step();
+    Frame frame;
+    frame.Begin(Camera::Main().Get(), nullptr);
+    Get<Canvas>("Badge").Draw(frame);
+    EXPECT_FALSE(frame.LayerAt(0).isOnScreen);
+    EXPECT_THAT(frame.LayerAt(0).list.Vertices().at(0).position, IsNear(Vec3(-0.5f, -0.5f, 10)));
+    EXPECT_FALSE(Ui::TopmostAt({0.1f, 0.1f}));
 }
 
 TEST_F(CanvasDrawingTest, EveryFontOfTheCatalogueWritesItalian) {

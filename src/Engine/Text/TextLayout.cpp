@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+// In ems. With the narrow space of some fonts, words in small capitals run together.
+constexpr float NarrowestSpace = 0.25f;
+
+}  // namespace
 
 TextLayout::TextLayout(const Typeface& face, std::string_view text) {
     for (std::size_t start = 0; !text.empty() && start <= text.size();) {
@@ -16,6 +22,7 @@ TextLayout::TextLayout(const Typeface& face, std::string_view text) {
             const bool inWord = glyph.byte > 0 && paragraph[glyph.byte - 1] != ' ';
             const bool isDash = inWord && (rest.starts_with('-') || rest.starts_with("–") || rest.starts_with("—"));
             const bool isSpace = rest.starts_with(' ') || rest.starts_with('\t');
+            if (isSpace) glyph.advance = std::max(glyph.advance, NarrowestSpace);
             glyphs.push_back(glyph);
             roles.push_back(isSpace ? Role::Space : isDash ? Role::Dash : Role::Letter);
         }

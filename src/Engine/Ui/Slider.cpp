@@ -22,7 +22,7 @@ void Slider::Describe(Type<Slider>& type) {
 
 void Slider::SetValue(float wanted) {
     if (std::isnan(wanted)) return;
-    wanted = std::max(minValue, std::min(wholeNumbers ? std::round(wanted) : wanted, maxValue));
+    wanted = Allowed(wanted);
     if (wanted == value) return;
     value = wanted;
     ShowValue();
@@ -45,7 +45,12 @@ void Slider::OnDrag(const PointerEvent& event) {
 
 void Slider::OnEnable() {
     Widget::OnEnable();
+    value = Allowed(value);
     ShowValue();
+}
+
+float Slider::Allowed(float wanted) const {
+    return std::max(minValue, std::min(wholeNumbers ? std::round(wanted) : wanted, maxValue));
 }
 
 void Slider::ShowValue() const {

@@ -27,6 +27,7 @@ public:
 
 private:
     void OnEnable() override;
+    float Allowed(float wanted) const;
     void ShowValue() const;
 
     float value = 0;
