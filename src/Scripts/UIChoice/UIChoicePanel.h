@@ -42,7 +42,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Routine FadeInTurn(bool fadeIn);
+    Routine FadeOneAfterAnother(bool fadeIn);
 
     Event<> onCardSelectedHandler;
     Orvik::Localization::UIManager* UIManager = nullptr;

@@ -129,23 +129,25 @@ public:
 private:
     using Handler = void (UIMainManager::*)();
 
+    static constexpr const char* ConfrontLabel = "confront_button";
+
     void OnStart() override;
 
     void ShowAction(const std::string& cardName, const std::string& placeholder, const std::string& labelId,
                     Handler handler);
     void ShowLocked(const std::string& cardName);
     Routine HandOver(std::string cardName, float delay, Ref<SceneObject> panel);
-    Routine FadeCardUI(bool fadeIn);
+    void OpenDoor(const std::string& action);
     // True for the first press only, and only while `shown` is active.
     bool BeginEnding(const Component& shown);
     Routine FadeOutAndEnd(std::string action);
-    void EndWith(const std::string& action);
 
     void EnableMainButton(const std::string& labelId, Handler handler);
     void ShowHint(const std::string& labelId);
     void SetPauseButtonRole(bool closesMenu);
 
-    Routine WinBattle();
+    Routine WinBattle(char approach);
+    // False when the player is dying already.
     bool BeginDying();
 
     Orvik::Localization::UIManager* UIManager = nullptr;

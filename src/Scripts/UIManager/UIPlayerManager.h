@@ -12,9 +12,9 @@ class UIBarController;
 class UIPlayerManager : public Engine::Component {
 public:
     static constexpr int FullBar = 20;
-    static constexpr int MostPoints = 9;
 
     static void Describe(Engine::Type<UIPlayerManager>& type);
+    static bool IsApproach(char type) { return type == 'C' || type == 'F' || type == 'T'; }
 
     // Takes 1 PF, or else 1 PS; a move that would take the last PS starts the death instead.
     void DecreasePointsForMove();

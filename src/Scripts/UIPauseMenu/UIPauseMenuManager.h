@@ -65,8 +65,10 @@ private:
 
     void AddButtonListeners();
     void AddSettingsButtonListeners();
+    void Listen(const Ref<Engine::Button>& button, void (UIPauseMenuManager::*handler)());
     void RemoveButtonListeners();
 
+    std::vector<Ref<Engine::Button>> buttonsListenedTo;
     Ref<UIFade> blackPanelFade;
     Orvik::Localization::UIManager* uiManager = nullptr;
     Event<> OnPauseMenuPanelClosed;

@@ -25,5 +25,5 @@ private:
     void ShowTexts() override;
     void OnCardTapped(const Ref<UIChoiceCard>& card) override { OnCardClick(card.As<UIShopCard>()); }
 
-    bool CanAfford(const Ref<UIChoiceCard>& card) const;
+    bool CanAfford(const Ref<UIShopCard>& card) const;
 };

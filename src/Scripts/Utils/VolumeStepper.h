@@ -13,7 +13,7 @@ enum class Channel { Music, Effects };
 
 // Hands the volume to the audio player, the label and the settings store, which it does not save.
 void Apply(Channel channel, int volume, const Engine::Ref<Engine::Label>& label);
-// Plays the click, moves the volume by `step` unless that leaves the range, and applies it.
+// Plays the click, moves the volume by `step` within its range, and applies it.
 void Step(Channel channel, int& volume, int step, const Engine::Ref<Engine::Label>& label);
 
 }  // namespace VolumeStepper

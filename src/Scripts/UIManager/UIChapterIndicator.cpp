@@ -1,0 +1,28 @@
+#include "Scripts/UIManager/UIChapterIndicator.h"
+
+#include "Engine/Ui/Label.h"
+#include "Orvik/Localization/ChapterManager.h"
+#include "Scripts/PlayerPrefsManager.h"
+
+using namespace Engine;
+
+void UIChapterIndicator::Describe(Type<UIChapterIndicator>& type) {
+    type.Inject(&UIChapterIndicator::Inject)
+.Field("chapterIndicator", &UIChapterIndicator::chapterIndicator)
+.Field("scopeIndicator", &UIChapterIndicator::scopeIndicator)
+.Field("chapterID", &UIChapterIndicator::chapterID)
+.Field("scopeID", &UIChapterIndicator::scopeID);
+}
+
+void UIChapterIndicator::OnStart() {
+    UpdateChapterText(PlayerPrefsManager::GetCurrentChapter(), PlayerPrefsManager::GetCurrentRun());
+}
+
+void UIChapterIndicator::UpdateChapterText(int currentChapter, int currentRun) {
+    const int lastChapter = currentRun == 1 ? 4 : currentRun == 2 ? 5 : 0;
+    if (currentChapter < 1 || currentChapter > lastChapter) return;
+    chapterID = fmt::format("run{}_chapter{}_name", currentRun, currentChapter);
+    scopeID = fmt::format("run{}_chapter{}_scope", currentRun, currentChapter);
+    chapterIndicator->text = chapterManager->GetChapter(chapterID, "text");
+    scopeIndicator->text = chapterManager->GetChapter(scopeID, "text");
+}
