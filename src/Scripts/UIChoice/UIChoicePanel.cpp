@@ -16,6 +16,7 @@ void UIChoicePanel::Describe(Type<UIChoicePanel>& type) {
 .Field("cardsFadeDuration", &UIChoicePanel::cardsFadeDuration)
 .Field("cardsStaggerDelay", &UIChoicePanel::cardsStaggerDelay)
 .Field("cardsFadeCurve", &UIChoicePanel::cardsFadeCurve)
+.Field("backdrop", &UIChoicePanel::backdrop)
 .Method("CloseWithFadeOut", &UIChoicePanel::CloseWithFadeOut);
 }
 
@@ -76,6 +77,7 @@ Routine UIChoicePanel::FadeOutCards() {
 }
 
 Routine UIChoicePanel::FadeOneAfterAnother(bool fadeIn) {
+    if (backdrop) StartRoutine(CurveFade(backdrop, cardsFadeCurve, cardsFadeDuration, fadeIn));
     for (const auto& group : cardCanvasGroups) {
         if (group != cardCanvasGroups.front()) co_await Seconds(cardsStaggerDelay);
         StartRoutine(CurveFade(group, cardsFadeCurve, cardsFadeDuration, fadeIn));

@@ -22,6 +22,8 @@ public:
     float cardsFadeDuration = 0.3f;
     float cardsStaggerDelay = 0.1f;
     Engine::Curve cardsFadeCurve = Engine::Curve::EaseInOut();
+    // What lies behind the cards; it fades with the first.
+    Ref<Engine::CanvasGroup> backdrop;
 
 protected:
     // In the order in which they fade.

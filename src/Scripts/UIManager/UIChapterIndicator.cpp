@@ -3,6 +3,7 @@
 #include "Engine/Ui/Label.h"
 #include "Orvik/Localization/ChapterManager.h"
 #include "Scripts/PlayerPrefsManager.h"
+#include "Scripts/Runs/Chapter.h"
 
 using namespace Engine;
 
@@ -19,8 +20,7 @@ void UIChapterIndicator::OnStart() {
 }
 
 void UIChapterIndicator::UpdateChapterText(int currentChapter, int currentRun) {
-    const int lastChapter = currentRun == 1 ? 4 : currentRun == 2 ? 5 : 0;
-    if (currentChapter < 1 || currentChapter > lastChapter) return;
+    if (!Chapter{currentRun, currentChapter}.IsInStory()) return;
     chapterID = fmt::format("run{}_chapter{}_name", currentRun, currentChapter);
     scopeID = fmt::format("run{}_chapter{}_scope", currentRun, currentChapter);
     chapterIndicator->text = chapterManager->GetChapter(chapterID, "text");

@@ -5,6 +5,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
+#include "Orvik/Localization/UIManager.h"
 #include "Scripts/Board/BoardManager.h"
 #include "Scripts/ClickCollider.h"
 #include "Scripts/DeathManager.h"

@@ -58,7 +58,7 @@ void UIPauseMenuManager::Describe(Type<UIPauseMenuManager>& type) {
 .Field("optionsTitleID", &UIPauseMenuManager::optionsTitleID)
 .Field("optionsID", &UIPauseMenuManager::optionsID)
 .Field("restartID", &UIPauseMenuManager::restartID)
-.Field("mainMenuID", &UIPauseMenuManager::mainMenuID);
+.Field("mainMenuID", &UIPauseMenuManager::mainMenuID).Method("ResumeGame", &UIPauseMenuManager::ResumeGame);
 }
 
 void UIPauseMenuManager::OnCreate() {
