@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Platform/Audio/MixerVoices.h"
+#include "Platform/QuietTerminal.h"
 
 namespace Platform {
 namespace {
@@ -17,6 +18,7 @@ using Engine::EncodedSound;
 constexpr int BufferFrames = 1024;
 
 bool OpenDevice() {
+    const QuietTerminal quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return false;
     // No change of format is allowed: SDL converts for a device that wants another.
     if (Mix_OpenAudioDevice(MixRate, MixFormat, MixChannels, BufferFrames, nullptr, 0) == 0) return true;

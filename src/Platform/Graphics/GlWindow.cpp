@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "Platform/QuietTerminal.h"
+
 namespace Platform {
 namespace {
 
@@ -23,6 +25,7 @@ SdlVideo::SdlVideo(Kind kind) {
         // Nobody would read the events that SDL makes of signals.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    const QuietTerminal quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw DisplayError(fmt::format("there is no display to open a window on: {}", SDL_GetError()));
     }
