@@ -27,6 +27,7 @@ const Engine::ComponentTypes& AllComponentTypes() {
             // The key slots hear the board, the camera measures it, and the run loop needs them all.
 
             // Each overlay's sequencer gives its view the first row key.
+            "DialogueObjController", "DialogueTextsController", "TutorialObjController", "TutorialTextsController",
         });
         return types;
     }();

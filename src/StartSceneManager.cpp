@@ -1,0 +1,22 @@
+#include "StartSceneManager.h"
+
+#include "Engine/Settings/Settings.h"
+#include "Scripts/MainMenu/StoredLanguage.h"
+#include "Scripts/Utils/SceneOpener.h"
+
+using namespace Engine;
+
+void StartSceneManager::Describe(Type<StartSceneManager>& type) {
+    type.Method("SetLanguage", &StartSceneManager::SetLanguage);
+}
+
+void StartSceneManager::OnStart() {
+    Settings().SetString("IsDebugActive", "false");
+    Settings().Save();
+    sceneOpener = Object().Get<SceneOpener>();
+    sceneOpener->Open();
+}
+
+void StartSceneManager::SetLanguage(const std::string& langToSet) {
+    StoredLanguage::Save(langToSet);
+}
