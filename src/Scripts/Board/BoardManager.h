@@ -78,6 +78,8 @@ public:
     std::vector<Ref<CardController>> Cards() const;
     // By the cell's place in the layout; null where there is no card.
     Ref<CardController> CardAt(int row, int column) const;
+    // The row and column of the cell nearest to the pawn.
+    std::pair<int, int> PawnCell() const;
     std::vector<Ref<CardController>> GetCardControllersByIds(const std::vector<std::string>& cardIds) const;
     Ref<CardController> FindCardByIdentifier(const std::string& identifier) const;
     void SetEndGameCardStatus(bool setInActiveStatus);
@@ -178,6 +180,7 @@ private:
 
     // One for each cell of each row, in the layout's order; null where there is no card.
     std::vector<std::vector<Ref<CardController>>> cells;
+    Vec3 firstCellPosition{0};
     Ref<SceneObject> previousClickedCard;
     bool isClickOnBoardEnabled = true;
 };

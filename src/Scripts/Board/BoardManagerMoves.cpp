@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 
+#include "Engine/Math/Numbers.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Tweens/Tweens.h"
@@ -71,6 +72,11 @@ void BoardManager::CallRevealCardsActionEndHandler() {
 
 Vec3 BoardManager::PawnPosition() const {
     return playerPrefab->GetTransform().Position();
+}
+
+std::pair<int, int> BoardManager::PawnCell() const {
+    const Vec3 offset = PawnPosition() - firstCellPosition;
+    return {TruncateToInt(std::round(-offset.z / RowSpacing)), TruncateToInt(std::round(offset.x / ColumnSpacing))};
 }
 
 std::string BoardManager::GetAdjacentDirection(const Ref<SceneObject>& card) const {

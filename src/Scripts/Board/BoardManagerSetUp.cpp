@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <array>
-
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Orvik/Localization/CardDeckManager.h"
 #include "Scripts/Board/BoardConfiguration.h"
@@ -52,6 +49,7 @@ void BoardManager::FindCells() {
         auto& cards = cells.emplace_back();
         for (const auto& child : row->Object().Children()) cards.push_back(child->Get<CardController>());
     }
+    if (const auto first = CardAt(0, 0)) firstCellPosition = first->GetTransform().Position();
 }
 
 void BoardManager::ChooseLayout() {
