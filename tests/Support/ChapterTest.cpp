@@ -45,7 +45,7 @@ void ChapterTest::SetLayout(const std::map<Cell, std::string>& cells, const std:
 
 void ChapterTest::SetCardText(const std::string& id, const std::string& column, const std::string& text) {
     LoadApplication();
-    World::Current().Container().Get<Orvik::Localization::CardDeckManager>().Set(column + "_en", id, text);
+    World::Current().Container().Get<Orvik::Localization::CardDeckManager>().Set(id, column + "_en", text, false);
 }
 
 void ChapterTest::LoadChapter(int run, int chapter) {

@@ -76,6 +76,8 @@ public:
     std::shared_ptr<Engine::Material> GetMaterialFromCardType(const std::string& cardFullType) const;
     // Every card under the rows, active or not, row after row.
     std::vector<Ref<CardController>> Cards() const;
+    int RowCount() const { return static_cast<int>(cells.size()); }
+    int ColumnCount(int row) const { return static_cast<int>(cells.at(static_cast<std::size_t>(row)).size()); }
     // By the cell's place in the layout; null where there is no card.
     Ref<CardController> CardAt(int row, int column) const;
     // The row and column of the cell nearest to the pawn.
