@@ -25,6 +25,7 @@ const Engine::ComponentTypes& AllComponentTypes() {
             "BackgroundMusicPlayer",
 
             // The key slots hear the board, the camera measures it, and the run loop needs them all.
+            "UIMainManager", "BoardManager", "CameraDragController", "RunManager",
 
             // Each overlay's sequencer gives its view the first row key.
             "DialogueObjController", "DialogueTextsController", "TutorialObjController", "TutorialTextsController",

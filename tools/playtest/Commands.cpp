@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Engine/Math/Numbers.h"
+#include "playtest/ChapterDriver.h"
 #include "playtest/Driver.h"
 #include "playtest/Json.h"
 
@@ -64,6 +66,24 @@ Json::Members Describe(const State& state, int errorCount) {
             {"texts", ListOf(state.texts)}, {"clipped", ListOf(state.clipped)}, {"buttons", Json::List(buttons)}};
 }
 
+Json::Members Describe(const ChapterState& state) {
+    const auto& [ps, pf, c, f, t, row, column] = state.player;
+    const Json player = Json::Object({{"ps", ps}, {"pf", pf}, {"c", c}, {"f", f}, {"t", t}, {"row", row}, {"column", column}});
+    std::vector<Json> cards;
+    for (const CardState& card : state.cards) {
+        cards.push_back(Json::Object({{"row", card.row},
+                                      {"column", card.column},
+                                      {"type", card.type},
+                                      {"active", card.active},
+                                      {"clickable", card.clickable},
+                                      {"revealed", card.revealed},
+                                      {"visited", card.visited},
+                                      {"strength", card.strength ? Json(*card.strength) : Json(Value())},
+                                      {"onScreen", card.onScreen}}));
+    }
+    return {{"player", player}, {"boardTaps", state.boardTaps}, {"cards", Json::List(cards)}};
+}
+
 Json::Members Describe(const BenchResult& result) {
     return {{"frame_ms_p50", result.medianFrameMs},
             {"frame_ms_p99", result.slowFrameMs},
@@ -75,13 +95,20 @@ Json::Members Run(Words words, int errorCount) {
     const std::string_view command = words.Word("a command");
     if (command == "get") return {{"value", Get(words.Rest("Class.field"))}};
     if (command == "setting") return {{"value", Setting(words.Rest("a key"))}};
-    if (command == "state") return Describe(words.Last(GetState()), errorCount);
+    if (command == "state") {
+        Json::Members members = Describe(words.Last(GetState()), errorCount);
+        if (const auto chapter = GetChapterState()) std::ranges::move(Describe(*chapter), std::back_inserter(members));
+        return members;
+    }
     if (command == "bench") return Describe(Bench(words.Last(words.Integer())));
 
     if (command == "wait") {
         Wait(words.Last(words.Number()));
     } else if (command == "tap") {
         Tap(words.Rest("Class.field"));
+    } else if (command == "tap-card") {
+        const int row = words.Integer();
+        TapCard(row, words.Last(words.Integer()));
     } else if (command == "tap-at") {
         TapAt(words.Last(words.Point()));
     } else if (command == "drag") {
