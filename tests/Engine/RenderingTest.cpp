@@ -147,6 +147,27 @@ TEST_F(RenderingTest, WhatIsNearerOrHigherHidesTheRestWhateverTheOrderOfTheScene
     EXPECT_EQ(ShareOf(Stage::CaptureScreen(), Vec3(0)), 0);
 }
 
+TEST_F(RenderingTest, LeavingOutWhatLiesUnderCardsChangesNoPixel) {
+    world->screenSize = {540, 960};
+    LoadWorld(R"(
+- {name: Ground, MeshRenderer: {shape: tile, size: 100, color: "#00FF00"}}
+- {name: Shadow, Transform: {position: [-1.7, 0.1, 0]}, MeshRenderer: {shape: tile, size: 4, color: "#00000040"}}
+- {name: Card, Transform: {position: [-2, 0.2, 0]}, MeshRenderer: {shape: tile, size: 3, material: cards/back}}
+- {name: Turning, Transform: {position: [0, 1, 5], rotation: [0, 30, 40]}, MeshRenderer: {shape: tile, size: 4, material: cards/back}}
+- {name: Fading, Transform: {position: [2, 0.2, 0]}, MeshRenderer: {shape: tile, size: 3, material: cards/back, color: "#FFFFFF80"}}
+- name: Burning
+  Transform: {position: [0, 0.2, -4]}
+  MeshRenderer: {shape: tile, size: 3, material: {texture: cards/back, floats: {_Cutoff: 0.5}}}
+)");
+    const auto card = Assets().Load<Texture>("cards/back");
+    ASSERT_FALSE(card->OpaqueCore());
+    const Pixels whole = Stage::CaptureScreen();
+    ASSERT_TRUE(card->OpaqueCore());
+    const Pixels cut = Stage::CaptureScreen();
+    const auto isAlike = [](int a, int b) { return std::abs(a - b) < 12; };
+    EXPECT_TRUE(std::ranges::equal(whole.bytes, cut.bytes, isAlike));
+}
+
 TEST_F(RenderingTest, EverySolidIsSeenFromOutsideAndIsBrighterTowardTheLight) {
     for (const char* shape : {"box", "sphere", "cone", "cylinder"}) {
         LoadWorld(fmt::format(R"(

@@ -5,6 +5,7 @@
 
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Polygon.h"
 
 namespace Engine {
 namespace {
@@ -60,11 +61,6 @@ PackedColor Premultiplied(const Color& color, bool isAdditive) {
     return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(isAdditive ? 0 : alpha)};
 }
 
-// Positive when the three are seen in anticlockwise order. It holds also for points behind the camera.
-float Winding(Vec4 a, Vec4 b, Vec4 c) {
-    return glm::determinant(glm::mat3(a.x, a.y, a.w, b.x, b.y, b.w, c.x, c.y, c.w));
-}
-
 bool IsOutOfView(Vec4 a, Vec4 b, Vec4 c) {
     for (int axis = 0; axis < 3; ++axis) {
         if (a[axis] > a.w && b[axis] > b.w && c[axis] > c.w) return true;
@@ -82,20 +78,6 @@ Rect Union(const Rect& a, const Rect& b) {
     return {min, glm::max(a.Max(), b.Max()) - min};
 }
 
-// The whole pixels that the corners may touch.
-Rect AreaOf(std::span<const Corner> corners, Vec2 screenSize) {
-    Vec2 min(1);
-    Vec2 max(-1);
-    for (const Corner& corner : corners) {
-        if (corner.position.w <= 0) return {Vec2(0), screenSize};
-        const Vec2 point = glm::clamp(Vec2(corner.position) / corner.position.w, -1.f, 1.f);
-        min = glm::min(min, point);
-        max = glm::max(max, point);
-    }
-    min = glm::floor((min + 1.f) / 2.f * screenSize);
-    return {min, glm::ceil((max + 1.f) / 2.f * screenSize) - min};
-}
-
 // Judged by area, from the first triangle.
 bool IsShrunk(std::span<const Corner> corners, Vec2 textureSize, Vec2 screenSize) {
     constexpr float MostTexelsInPixel = 2;
@@ -105,24 +87,6 @@ bool IsShrunk(std::span<const Corner> corners, Vec2 textureSize, Vec2 screenSize
     const float texels = glm::determinant(glm::mat2((b.uv - a.uv) * textureSize, (c.uv - a.uv) * textureSize));
     const float pixels = Winding(a.position, b.position, c.position) * screenSize.x * screenSize.y / 4;
     return std::abs(texels) > MostTexelsInPixel * std::abs(pixels);
-}
-
-// Whether the corners are one triangle or quad with all four corners of the screen inside it.
-bool CoversScreen(std::span<const Corner> corners) {
-    const bool isQuad =
-        corners.size() == 6 && corners[0].position == corners[3].position && corners[2].position == corners[4].position;
-    if (corners.size() != 3 && !isQuad) return false;
-    const std::array outline{corners[0].position, corners[1].position, corners[2].position, corners.back().position};
-    const float side = Winding(outline[0], outline[1], outline[2]);
-    // Short of the very edge, where no pixel has its centre.
-    constexpr float Edge = 0.9999f;
-    for (const Vec2 point : {Vec2(-Edge, -Edge), Vec2(-Edge, Edge), Vec2(Edge, Edge), Vec2(Edge, -Edge)}) {
-        for (std::size_t from = 0; from < outline.size(); ++from) {
-            const Vec4 to = outline[(from + 1) % outline.size()];
-            if (to != outline[from] && Winding(outline[from], to, Vec4(point, 0, 1)) * side < 0) return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -151,6 +115,7 @@ const Picture& Composer::Compose(const Frame& frame, Vec2 screenSize) {
         }
     }
 
+    CutAwayHiddenParts();
     groups.clear();
     for (const Shape& shape : shapes) Place(shape);
     WriteBatches();
@@ -161,7 +126,7 @@ void Composer::Project(const DrawList::Piece& piece, std::span<const Vertex> ver
                        bool isOnScreen) {
     const Paint& paint = piece.paint;
     const Material* material = paint.material;
-    Shape shape;
+    Shape shape{.isOnScreen = isOnScreen};
     Picture::Style& style = shape.batch.style;
     style = {.texture = paint.texture, .testsDepth = paint.isSolid, .clip = paint.clip};
     if (material && material->DissolvedShare() > 0) {
@@ -220,11 +185,43 @@ void Composer::AddShape(Shape shape) {
         if (inside == shape.area) style.clip.reset();
         shape.area = inside;
     }
-    if (!style.blends && !style.clip && !style.testsDepth && CoversScreen(own)) {
+    const auto polygon = style.blends || style.clip || style.testsDepth ? std::nullopt : Polygon::Of(own);
+    if (polygon && polygon->CoversScreen()) {
         shapes.clear();
         picture.background.reset();
     }
     shapes.push_back(shape);
+}
+
+// Most of a card's shadow and glow, and much of the ground, lie under the opaque middle of a card.
+void Composer::CutAwayHiddenParts() {
+    std::vector<std::pair<Polygon, Rect>> covers;
+    std::vector<Polygon> parts;
+    std::vector<Polygon> rest;
+    for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
+        const Picture::Style& style = shape->batch.style;
+        const auto whole = shape->isOnScreen || style.testsDepth ? std::nullopt : Polygon::Of(CornersOf(*shape));
+        if (!whole) continue;
+
+        // Opaque parts may overlap, which leaves no chance of a crack between them.
+        const float overlap = style.blends ? 0 : 1 / static_cast<float>(picture.size.x);
+        parts = {*whole};
+        for (const auto& [cover, area] : covers) {
+            if (!Overlap(area, shape->area)) continue;
+            rest.clear();
+            for (const Polygon& part : parts) part.Subtract(cover, overlap, rest);
+            parts.swap(rest);
+        }
+        shape->batch.first = static_cast<int>(corners.size());
+        for (const Polygon& part : parts) part.AppendTriangles(corners);
+        shape->batch.count = static_cast<int>(corners.size()) - shape->batch.first;
+
+        const auto core = style.texture ? style.texture->OpaqueCore() : std::nullopt;
+        if (!core || style.dissolvedShare > 0 || style.clip || whole->Corners().front().color.back() != Full) continue;
+        if (Polygon cover = whole->WithinUv(*core); !cover.IsEmpty())
+            covers.emplace_back(std::move(cover), shape->area);
+    }
+    std::erase_if(shapes, [](const Shape& shape) { return shape.batch.count == 0; });
 }
 
 // A shape joins an earlier draw call of its style unless something drawn since then lies under it.

@@ -19,6 +19,7 @@ private:
     struct Shape {
         Picture::Batch batch;
         Rect area;
+        bool isOnScreen = false;
     };
 
     // The shapes of one draw call.
@@ -30,6 +31,7 @@ private:
     void Project(const DrawList::Piece& piece, std::span<const Vertex> vertices, const Mat4& toClip, bool isOnScreen);
     std::span<const Picture::Corner> CornersOf(const Shape& shape) const;
     void AddShape(Shape shape);
+    void CutAwayHiddenParts();
     void Place(const Shape& shape);
     void WriteBatches();
 

@@ -1,5 +1,7 @@
 #include "Engine/Rendering/Texture.h"
 
+#include <limits>
+
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
@@ -17,6 +19,23 @@ std::optional<Pixels> DecodeChecked(std::string_view bytes) {
     const auto header = PictureHeader::Read(bytes);
     if (!header) return {};
     return Port<Graphics>().Decode(bytes, header->isOpaque ? PixelFormat::Rgb : PixelFormat::Rgba);
+}
+
+std::optional<Rect> FindOpaqueCore(const Pixels& pixels) {
+    // Filtering spreads the rim inward.
+    constexpr float FilterReach = 0.025f;
+    if (pixels.format != PixelFormat::Rgba) return {};
+    const int widestRim = std::min(pixels.width, pixels.height) / 8;
+    int rim = 0;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.At(x, y)[3] == std::numeric_limits<std::uint8_t>::max()) continue;
+            rim = std::max(rim, std::min({x + 1, y + 1, pixels.width - x, pixels.height - y}));
+            if (rim > widestRim) return {};
+        }
+    }
+    const Vec2 inset = static_cast<float>(rim) / Vec2(pixels.width, pixels.height) + FilterReach;
+    return Rect{inset, 1.f - 2.f * inset};
 }
 
 }  // namespace
@@ -48,7 +67,10 @@ PictureHeader Texture::Header() const {
 Pixels Texture::ReadPixels() const {
     if (!IsFromContent()) return pixels;
     if (Assets().Files().Exists(path)) {
-        if (auto decoded = DecodeChecked(Assets().Files().Read(path))) return std::move(*decoded);
+        if (auto decoded = DecodeChecked(Assets().Files().Read(path))) {
+            opaqueCore = FindOpaqueCore(*decoded);
+            return std::move(*decoded);
+        }
     }
     Log::Error("{}: expected a whole PNG picture of at most {} pixels a side", path, PictureHeader::MaxSide);
     return {1, 1};
@@ -58,6 +80,7 @@ Pixels& Texture::EditPixels() {
     if (IsFromContent()) {
         pixels = ReadPixels();
         path.clear();
+        opaqueCore.reset();
     }
     ++revision;
     return pixels;

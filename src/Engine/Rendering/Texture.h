@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Engine/Data/Assets.h"
-#include "Engine/Math/Vectors.h"
+#include "Engine/Math/Shapes.h"
 #include "Engine/Rendering/PictureHeader.h"
 #include "Engine/Rendering/Pixels.h"
 
@@ -32,6 +32,9 @@ public:
     int Height() const { return Header().height; }
     Vec2 Size() const { return {Width(), Height()}; }
     bool IsOpaque() const { return Header().isOpaque; }
+    // The texture coordinates well inside a picture that is opaque but for its rim, as a card is. It is learnt when a
+    // picture of the content is first decoded.
+    std::optional<Rect> OpaqueCore() const { return opaqueCore; }
     bool IsFromContent() const { return !path.empty(); }
 
     // A copy. A damaged file of the content costs an error log and reads as one transparent pixel.
@@ -58,6 +61,7 @@ private:
     std::string path;
     Pixels pixels;
     mutable std::optional<PictureHeader> fileHeader;
+    mutable std::optional<Rect> opaqueCore;
 };
 
 }  // namespace Engine

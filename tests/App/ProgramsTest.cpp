@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "Support/Paths.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+struct Ending {
+    int status = 0;
+    std::string output;
+};
+
+// Runs a line of shell in the folder of the executables, with no display within reach.
+Ending Shell(const std::string& line) {
+    const std::string command = fmt::format(
+        "cd '{}' && unset DISPLAY SDL_VIDEODRIVER && export WAYLAND_DISPLAY=none && {}", BuildPath("bin"), line);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    Ending ending;
+    for (int letter = 0; (letter = std::fgetc(pipe.get())) != EOF;) ending.output += static_cast<char>(letter);
+    const int status = pclose(pipe.release());
+    ending.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ending;
+}
+
+TEST(ProgramsTest, AWrongOptionGetsTheUsageAndFails) {
+    for (const std::string line : {"./lumenfold --colour", "./lumenfold --size 0x5", "./lumenfold --size 540",
+                                   "./lumenfold-playtest --language fr", "./lumenfold-playtest --set Run"}) {
+        const Ending ending = Shell(line + " 2>&1 </dev/null");
+        EXPECT_GT(ending.status, 0) << line;
+        EXPECT_THAT(ending.output, HasSubstr("Usage:")) << line;
+    }
+}
+
+TEST(ProgramsTest, WithoutADisplayTheGameSaysSoInOneLine) {
+    const Ending ending = Shell("SDL_VIDEODRIVER=x11 ./lumenfold 2>&1");
+    EXPECT_EQ(ending.status, 1);
+    EXPECT_THAT(ending.output, testing::MatchesRegex("error: there is no display[^\n]*\n"));
+}
+
+TEST(ProgramsTest, ThePlaytestToolAnswersEveryLineAndFailsWhenACommandDid) {
+    const std::string tool =
+        fmt::format("./lumenfold-playtest --content '{}' --scene Showcase --set A=7 --set B=7b=c 2>/dev/null",
+                    SourcePath("tests/Fixtures"));
+    const Ending good = Shell(R"(printf 'setting A\n\nsetting B' | )" + tool);
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(good.output, "{\"ok\": true, \"value\": 7}\n{\"ok\": true, \"value\": \"7b=c\"}\n");
+
+    const Ending bad = Shell(R"(printf 'jump\nwait 0\n' | )" + tool);
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_THAT(bad.output, testing::EndsWith("}\n{\"ok\": true}\n"));
+}
+
+}  // namespace
