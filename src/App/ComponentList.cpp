@@ -9,6 +9,7 @@ const Engine::ComponentTypes& AllComponentTypes() {
         AddUiTypes(types);
         AddToolkitTypes(types);
         AddServiceTypes(types);
+        AddAccessibilityTypes(types);
         AddAnimationTypes(types);
         AddBoardTypes(types);
         AddPanelTypes(types);

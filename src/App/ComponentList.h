@@ -12,6 +12,7 @@ void AddEngineTypes(Engine::ComponentTypes& types);
 void AddUiTypes(Engine::ComponentTypes& types);
 void AddToolkitTypes(Engine::ComponentTypes& types);
 void AddServiceTypes(Engine::ComponentTypes& types);
+void AddAccessibilityTypes(Engine::ComponentTypes& types);
 void AddAnimationTypes(Engine::ComponentTypes& types);
 void AddBoardTypes(Engine::ComponentTypes& types);
 void AddPanelTypes(Engine::ComponentTypes& types);

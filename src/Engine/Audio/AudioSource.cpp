@@ -2,26 +2,9 @@
 
 #include <algorithm>
 
-#include "Engine/Core/World.h"
 #include "Engine/Data/Type.h"
 
 namespace Engine {
-namespace {
-
-// Within this many world units of the listener a sound has its full volume.
-constexpr float FullVolumeDistance = 1;
-
-// Holds the voices that belong to no source until they have ended.
-class LooseVoices final : public System {
-public:
-    void Run(Phase phase) override {
-        if (phase == Phase::Media) std::erase_if(voices, [](const auto& voice) { return !voice->IsPlaying(); });
-    }
-
-    std::vector<std::unique_ptr<Voice>> voices;
-};
-
-}  // namespace
 
 void AudioSource::Describe(Type<AudioSource>& type) {
     type.Field("clip", &AudioSource::clip)
@@ -60,12 +43,6 @@ void AudioSource::SetVolume(float value) {
     volume = std::clamp(value, 0.f, 1.f);
     if (voice) voice->SetVolume(volume);
     for (const OneShot& shot : oneShots) shot.voice->SetVolume(volume * shot.volumeScale);
-}
-
-void PlayClipAtPosition(const std::shared_ptr<AudioClip>& clip, Vec3 position, Vec3 listener, float volume) {
-    if (!clip) return;
-    const float falloff = FullVolumeDistance / std::max(glm::distance(position, listener), FullVolumeDistance);
-    World::Current().Use<LooseVoices>().voices.push_back(clip->Play(volume * falloff, false));
 }
 
 }  // namespace Engine

@@ -5,7 +5,6 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Component.h"
-#include "Engine/Math/Vectors.h"
 
 namespace Engine {
 
@@ -45,8 +44,5 @@ private:
     std::unique_ptr<Voice> voice;
     std::vector<OneShot> oneShots;
 };
-
-// Plays a clip to its end whatever becomes of the scene. It grows fainter with its distance from the listener.
-void PlayClipAtPosition(const std::shared_ptr<AudioClip>& clip, Vec3 position, Vec3 listener, float volume = 1);
 
 }  // namespace Engine

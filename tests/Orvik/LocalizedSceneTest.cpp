@@ -1,0 +1,118 @@
+#include "Engine/Settings/Settings.h"
+#include "Engine/Ui/Label.h"
+#include "Orvik/DI/Localization/UILocalizedText.h"
+#include "Orvik/Formatting/FormattedBehaviour.h"
+#include "Orvik/Formatting/FormattingBehaviour.h"
+#include "Orvik/Localization/LocalizationManager.h"
+#include "Orvik/Localization/UIManager.h"
+#include "Support/WorldTest.h"
+
+using namespace Engine;
+using namespace Orvik::Formatting;
+using namespace Orvik::Localization;
+using Orvik::DI::Localization::UILocalizedText;
+
+namespace {
+
+class Counter : public FormattingBehaviour {
+public:
+    Arguments Provide() override { return {std::to_string(count)}; }
+
+    void Increase() {
+        ++count;
+        OnChange().Raise(this);
+    }
+
+private:
+    int count = 0;
+};
+
+class LocalizedSceneTest : public WorldTest {
+public:
+    template <class T>
+    T& Service() {
+        return world->Container().Get<T>();
+    }
+};
+
+TEST_F(LocalizedSceneTest, TheSavedLanguageComesBeforeTheDevicesAndEnglishLast) {
+    struct Case {
+        const char* culture;
+        const char* saved;
+        const char* label;
+    };
+    for (const auto& [culture, saved, label] : {Case{"de_DE", nullptr, "Close"}, Case{"it_CH", nullptr, "Chiudi"},
+                                                Case{"it_IT", "en", "Close"}, Case{"en", "fr", "close_button"}}) {
+        Restart();
+        ports.device->culture = culture;
+        if (saved) Settings().SetString("Lang", saved);
+        // The label stands first, and still finds the table filled.
+        LoadYaml(R"(
+- {name: Label, MeshText: , TextUiTranslator: {key: close_button}}
+- {name: Texts, UIInstaller: , LocalUILoader: {fileITA: interface_it, fileENG: interface_en}}
+)");
+        EXPECT_EQ(Get<Label>("Label").text, label) << culture;
+    }
+}
+
+TEST_F(LocalizedSceneTest, AMissingOrMalformedAssetIsLoggedAndStopsTheLoader) {
+    AddFile("text/broken.tsv", "\uFEFFid\ttext_xx\nfirst\tcaff\xE8\nbroken\nlast\tx");
+    LoadYaml("[{name: A, UIInstaller: {initialLanguage: xx}, LocalUILoader: {fileITA: interface_it}, "
+             "CardDeckInstaller: , LocalCardDeckLoader: }]");
+    EXPECT_TRUE(log.TakeError("no UI fileENG set"));
+    EXPECT_TRUE(log.TakeError("no CardDeck fileITA set"));
+    EXPECT_THAT(Service<UIManager>().Languages(), testing::IsEmpty());
+
+    LoadYaml("[{name: A, LocalUILoader: {fileITA: broken, fileENG: interface_en}}]");
+    EXPECT_TRUE(log.TakeError("csv line 3 has an invalid number of fields"));
+    EXPECT_THAT(Service<UIManager>().Languages(), testing::ElementsAre("text_xx"));
+    EXPECT_EQ(Service<UIManager>().GetUI("first", "text"), "caff\uFFFD");
+}
+
+TEST_F(LocalizedSceneTest, ALocalizedTextFollowsTheLanguageOnlyWhileItIsEnabled) {
+    Scenes().LoadKept("Application");
+    LoadYaml("[{name: Text, LegacyText: , UILocalizedText: {key: dialogue.lupo}}]");
+    const std::string& text = Get<Label>("Text").text;
+    EXPECT_EQ(text, "Wolf");
+    Service<LocalizationManager>().SetCurrentLanguage("it");
+    EXPECT_EQ(text, "Lupo");
+
+    Object("Text").SetActive(false);
+    Service<LocalizationManager>().SetCurrentLanguage("en");
+    Get<UILocalizedText>("Text").SetKey("dialogue.lupo");
+    EXPECT_EQ(text, "Lupo");
+    Object("Text").SetActive(true);
+    EXPECT_EQ(text, "Wolf");
+    Object("Text").SetActive(false);
+    Get<UILocalizedText>("Text").SetKey("no such key");
+    EXPECT_EQ(text, "no such key");
+}
+
+TEST_F(LocalizedSceneTest, AProviderFillsTheTextAndIsHeardOnlyWhileItsWatcherIsEnabled) {
+    types.Add<Counter>();
+    Scenes().LoadKept("Application");
+    LoadYaml(R"([{name: Text, LegacyText: , UILocalizedText: {key: "{0} keys"}, FormattedBehaviour: },
+                 {name: Keys, Counter: }])");
+    const std::string& text = Get<Label>("Text").text;
+    Counter& keys = Get<Counter>("Keys");
+    auto& relay = Get<FormattedBehaviour>("Text");
+    int relayed = 0;
+    relay.onChange.AddListener(this, [&] { ++relayed; });
+
+    relay.SetProvider(&keys);
+    relay.SetProvider(&keys);
+    EXPECT_EQ(relayed, 1);
+    Object("Text").SetActive(false);
+    Get<UILocalizedText>("Text").SetFormatProvider(&keys);
+    keys.Increase();
+    EXPECT_EQ(text, "{0} keys");
+
+    Object("Text").SetActive(true);
+    keys.Increase();
+    EXPECT_EQ(text, "2 keys");
+    relay.SetProvider(nullptr);
+    keys.Increase();
+    EXPECT_EQ(relayed, 2);
+}
+
+}  // namespace

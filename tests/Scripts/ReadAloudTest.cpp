@@ -1,0 +1,207 @@
+#include <csignal>
+#include <thread>
+
+#include "Engine/Math/Numbers.h"
+#include "Engine/Settings/Settings.h"
+#include "Engine/Ui/Label.h"
+#include "Engine/Unicode/Unicode.h"
+#include "Platform/Audio/MixerOutput.h"
+#include "Platform/ModuleHttp.h"
+#include "Scripts/Utils/Accessibility/TextToSpeechButtonController.h"
+#include "Support/Gestures.h"
+#include "Support/Paths.h"
+#include "Support/ScopedVariable.h"
+#include "Support/WorldTest.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+std::string Repeated(const std::string& text, int times) {
+    return times == 0 ? "" : text + Repeated(text, times - 1);
+}
+
+const std::string LongText = Repeated("C'era una volta una bambina che andò nel bosco, perché così era scritto. ", 6);
+const HttpAnswer Speech{.status = 200, .body = "ID3 speech"};
+
+class ReadAloudTest : public WorldTest {
+public:
+    ReadAloudTest() { Begin(); }
+
+    void Begin() {
+        Settings().SetInt("UseTextToSpeech", 1);
+        Scenes().LoadKept("Application");
+        ShowPage();
+    }
+
+    void ShowPage() {
+        LoadYaml(R"(
+- name: Page
+  template: ui/Screen
+  children:
+    - {name: Name, LegacyText: {text: Lupo}}
+    - {name: Line, template: ui/BodyText}
+    - name: Aids
+      template: ui/ReadingAids
+      overrides: {ReadAloud: {TextToSpeechButtonController: {meshText: $Line, normalText: $Name, normalText2: $Name}}}
+)");
+        Step();
+    }
+
+    static void Read(const std::string& text) {
+        Get<Label>("Line").text = text;
+        Tap(Object("ReadAloud"));
+    }
+
+    FakeHttp& http = *ports.http;
+};
+
+TEST(SpeechChunksTest, AreCutAtBlanksAndMeasuredInUtf16Units) {
+    const auto split = [](const std::string& text) { return TextToSpeechButtonController::SplitString(text, 10); };
+    EXPECT_THAT(split("così però là\nsu e giù"), ElementsAre("così però", "là\nsu e", "giù"));
+    EXPECT_THAT(split("\U0001F43A\U0001F43A\U0001F43A lupo"), ElementsAre("\U0001F43A\U0001F43A\U0001F43A", "lupo"));
+    EXPECT_THAT(split("Cappuccetto Rosso"), ElementsAre("", "Cappuccetto", "Rosso"));
+    EXPECT_THAT(split(std::string(12, ' ')), ElementsAre("", ""));
+}
+
+TEST_F(ReadAloudTest, NothingInTheTextCanChangeTheQuery) {
+    http.AnswerAll(Speech);
+    Read("a&tl=x #+?/% è-._~\n");
+    Wait(1.2f);
+    Settings().SetString("SpeechService", "https://speech.example/");
+    First<TextToSpeechButtonController>()->meshText = nullptr;
+    Read("");
+    EXPECT_THAT(http.requested,
+                ElementsAre("http://127.0.0.1:8731/translate_tts?ie=UTF-8&client=tw-ob"
+                            "&q=a%26tl%3Dx%20%23%2B%3F%2F%25%20%C3%A8-._~%0A&tl=En-gb",
+                            "https://speech.example/translate_tts?ie=UTF-8&client=tw-ob&q=Lupo%3A%20Lupo&tl=En-gb"));
+}
+
+TEST_F(ReadAloudTest, ChunksFollowEachOtherAndTheButtonIsDeafUntilTheLastHasEnded) {
+    http.AnswerAll(Speech);
+    Read(Repeated("è ", 95) + "x");
+    for (const std::size_t chunk : {1, 2}) {
+        Wait(0.5f);
+        Read("ignored");
+        EXPECT_THAT(http.requested, SizeIs(chunk));
+        EXPECT_THAT(ports.audio->Playing(), ElementsAre("speech"));
+        Wait(0.6f);
+    }
+    EXPECT_EQ(ports.audio->Last("speech").volume, 1);
+
+    Read(Repeated("è ", 95));
+    Wait(3);
+    ASSERT_THAT(http.requested, SizeIs(3));
+    EXPECT_THAT(http.requested.back(), EndsWith("%20&tl=En-gb"));
+}
+
+TEST_F(ReadAloudTest, AFailureIsLoggedDropsTheRestAndFreesTheButton) {
+    for (const HttpAnswer& failure : {HttpAnswer{.error = "timed out"}, HttpAnswer{.status = 503, .body = Speech.body},
+                                      HttpAnswer{.status = 200, .body = "<html>"}}) {
+        http.requested.clear();
+        http.AnswerAll(failure);
+        Read(LongText);
+        Step(3);
+        EXPECT_TRUE(log.TakeError("Errore nel download dell'audio: "));
+        http.AnswerAll(Speech);
+        Read("next");
+        Wait(3);
+        EXPECT_THAT(http.requested, ElementsAre(testing::_, testing::HasSubstr("q=next&")));
+    }
+}
+
+TEST_F(ReadAloudTest, HidingTheButtonEndsTheReadingWhileItWaitsAndWhileItSpeaks) {
+    for (int round = 0; round < 2; ++round) {
+        http.requested.clear();
+        Read(LongText);
+        Wait(0.5f);
+        Object("Page").SetActive(false);
+        Step();
+        EXPECT_EQ(http.OpenCount(), 0);
+        EXPECT_THAT(ports.audio->Playing(), IsEmpty());
+
+        Object("Page").SetActive(true);
+        http.AnswerAll(Speech);
+        Wait(1);
+        Read("next");
+        Wait(3);
+        EXPECT_THAT(http.requested, ElementsAre(testing::_, testing::HasSubstr("q=next&")));
+    }
+}
+
+// tools/speech-service, on a free port.
+class SpeechService {
+public:
+    SpeechService()
+        : output(popen(("echo $$; exec '" + SourcePath("tools/speech-service") + "' --port 0").c_str(), "r"), pclose),
+          process(ParseInt(ReadLine()).value()),
+          address(ReadLine()) {}
+    ~SpeechService() { kill(process, SIGTERM); }
+
+    const std::string& Address() const { return address; }
+
+private:
+    std::string ReadLine() const {
+        std::array<char, 128> line{};
+        return std::fgets(line.data(), line.size(), output.get()) ? Unicode::Trim(line.data()) : "";
+    }
+
+    std::unique_ptr<FILE, int (*)(FILE*)> output;
+    pid_t process;
+    std::string address;
+};
+
+// Decodes for real, and notes the length of what is played.
+class ListeningOutput final : public AudioOutput {
+public:
+    std::optional<float> Measure(const std::shared_ptr<const EncodedSound>& sound) override {
+        return mixer.Measure(sound);
+    }
+    std::unique_ptr<Voice> Play(const std::shared_ptr<const EncodedSound>& sound, float volume, bool loop) override {
+        lengths.push_back(Measure(sound).value());
+        return mixer.Play(sound, volume, loop);
+    }
+    std::unique_ptr<StreamVoice> OpenStream(int rate, int channels) override { return mixer.OpenStream(rate, channels); }
+
+    std::vector<float> lengths;
+
+private:
+    ScopedVariable driver{"SDL_AUDIODRIVER", "dummy"};
+    Platform::MixerOutput mixer;
+};
+
+TEST_F(ReadAloudTest, TheLocalServiceSpeaksALongItalianTextAndTakesNoTextForAnOption) {
+    const SpeechService service;
+    const auto output = std::make_shared<ListeningOutput>();
+    Services real;
+    real.Bind<Http>(std::make_shared<Platform::ModuleHttp>());
+    real.Bind<AudioOutput>(output);
+    real.Bind<SettingsFile>(ports.settingsFile);
+    real.Bind<Device>(ports.device);
+    ports.device->culture = "it_IT";
+    world.emplace(types, ContentFiles(world->Files()), std::move(real), 1);
+    Settings().SetString("SpeechService", service.Address());
+    Begin();
+
+    const auto hear = [&](const std::string& text, std::size_t chunks) {
+        output->lengths.clear();
+        Read(text);
+        while (output->lengths.size() < chunks && log.errors.empty()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step(6);
+        }
+        Wait(20);
+        return output->lengths;
+    };
+    using testing::Gt;
+    EXPECT_THAT(hear(LongText, 3), ElementsAre(Gt(8), Gt(8), Gt(2)));
+    EXPECT_THAT(hear("--version $(exit 1)", 1), ElementsAre(Gt(1)));
+    EXPECT_THAT(hear("", 1), SizeIs(1));
+    EXPECT_EQ(log.Count("&tl=It-it"), 5);
+}
+
+}  // namespace
