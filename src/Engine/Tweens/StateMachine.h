@@ -53,8 +53,6 @@ public:
     static void Describe(Type<StateMachine>& type);
 
     const std::string& Name() const { return name; }
-    const std::string& State() const { return state; }
-    bool IsAnimating() const { return animation.IsActive(); }
 
     // An event that the machine does not know is ignored.
     void SendEvent(const std::string& event);
