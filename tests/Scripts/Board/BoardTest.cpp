@@ -1,0 +1,197 @@
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Label.h"
+#include "Scripts/Camera/CameraDragController.h"
+#include "Scripts/Card/CardEnemyInfoSetter.h"
+#include "Support/ChapterTest.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::Key;
+using Awaiting = RunManager::Awaiting;
+
+namespace {
+
+class BoardTest : public ChapterTest {
+public:
+    static std::string FaceOf(Cell cell) { return Card(cell).cardImageMeshRenderer->SharedMaterial()->Name(); }
+    static CameraDragController& Dragged() { return *CameraDragController::Instance; }
+    static Vec3 CameraOffset() { return Dragged().GetTransform().LocalPosition(); }
+
+    // From a tap until the pawn has arrived.
+    double SecondsToReach(Cell cell) {
+        TapCard(cell);
+        const double start = Time::Now();
+        WaitFor(Awaiting::Reveal);
+        const double seconds = Time::Now() - start;
+        Settle();
+        return seconds;
+    }
+
+    static constexpr Vec2 Middle{540, 960};
+};
+
+TEST_F(BoardTest, EachFormOfCellIsLaidOut) {
+    StartBoard({{{2, 0}, ""},
+                {{2, 2}, "card15#Hidden#B#2"},
+                {{2, 3}, "card16#Hidden#B#10"},
+                {{2, 4}, "card10#Mutable#picnic#card16"},
+                {{2, 5}, "card15#Generated#nest#card14"},
+                {{2, 6}, "dialogue2#card17"},
+                {{3, 0}, "card14#Reveal"}});
+
+    EXPECT_FALSE(Board().CardAt(2, 0));
+    EXPECT_FALSE(Board().CardAt(2, 1));
+    EXPECT_THAT(Board().GetForbiddenPositions(),
+                ElementsAre(IsNear(Vec3(-12, 0.14f, -3.45f)), IsNear(Vec3(-6, 0.14f, -3.45f)), IsNear(Vec3(-3, 0.14f, -3.45f))));
+    EXPECT_THAT(Board().GetBoardBounds().extents, IsNear(Vec3(13.5f, 0.5f, 18)));
+
+    EXPECT_THAT(Board().hiddenCardsByPath["B"], ElementsAre(Key("10"), Key("2")));
+    EXPECT_FALSE(Card({2, 2}).Object().IsActiveSelf());
+    EXPECT_EQ(Board().mutableCardsById["picnic"].newCardType, "Item");
+    EXPECT_EQ(FaceOf({2, 4}), "card10");
+    EXPECT_EQ(Board().GeneratedCardsById["nest"].newCardType, "Enemy");
+    EXPECT_FALSE(Card({2, 5}).Object().IsActiveSelf());
+
+    EXPECT_EQ(FaceOf({2, 6}), "blank");
+    EXPECT_EQ(Card({2, 6}).GetCardObjectNameId(), "card17");
+    EXPECT_TRUE(Board().keys.empty());
+    EXPECT_EQ(Card({3, 0}).cardEnemyInfoSetter->strenghtValueTxt->text, "11");
+}
+
+TEST_F(BoardTest, BadContentIsLoggedAndNeverLocksTheGame) {
+    SetCardText("card14", "strenght", "mighty");
+    SetCardText("card9", "type", "Riddle");
+    AddFile("boards/Test.yaml",
+            R"(cardTypes: [card14, card10#Generated, "", card10#Mutable#x, EmptyNavigable, card9, "", "", "",
+                           "", "", "", "", card7#nonsense#Reveal])");
+    StartChapter(0, 0);
+
+    EXPECT_TRUE(log.TakeError("strenght of card14"));
+    EXPECT_TRUE(log.TakeError("carta Generated ''. Dati incompleti."));
+    EXPECT_TRUE(log.TakeError("carta Mutable 'x'. Dati incompleti."));
+    EXPECT_TRUE(log.TakeError("14 card types for 81 cells"));
+    EXPECT_EQ(Card({0, 0}).cardEnemyInfoSetter->strenghtValue, 0);
+    EXPECT_FALSE(Card(Right).Object().IsActiveSelf());
+    EXPECT_FALSE(Board().CardAt(1, 5));
+
+    TapCard(Left);
+    EXPECT_EQ(log.Count("cardObjectTye: Riddle"), 1);
+    EXPECT_TRUE(Dragged().canDrag);
+    Play(Ahead);
+    EXPECT_TRUE(Card(Ahead).isVisited);
+    EXPECT_EQ(log.Count("PROCESS>> Reveal"), 2);
+}
+
+TEST_F(BoardTest, AKeyCountsOnceItIsCollected) {
+    StartBoard({{Ahead, "card17"}, {{3, 3}, "card18"}});
+    Play(Ahead);
+    Board().CollectKey("card19");
+
+    EXPECT_TRUE(Board().HasObtainedKey("card17"));
+    EXPECT_FALSE(Board().HasObtainedKey("card18"));
+    EXPECT_EQ(log.Count("Key card19 not found in the list."), 1);
+    EXPECT_TRUE(Hud().keySlots[1]->Object().IsActiveSelf());
+    EXPECT_FALSE(Hud().keySlots[2]->Object().IsActiveSelf());
+}
+
+TEST_F(BoardTest, ARevealReachesTheActiveNeighboursOnly) {
+    StartBoard({{Ahead, "card14"}, {Left, "Exit"}, {Right, "card7#Hidden#a#1"}, {{1, 5}, "card7"}});
+
+    EXPECT_TRUE(Card(Ahead).isReveled);
+    EXPECT_TRUE(Card(Ahead).glow->IsActiveInScene());
+    EXPECT_TRUE(Card(Ahead).cardEnemyInfoSetter->statsHolder->IsActiveInScene());
+    EXPECT_THAT(Card(Ahead).cardImageMeshRenderer->GetTransform().Rotation() * Vec3(0, 1, 0), IsNear(Vec3(0, 1, 0)));
+    EXPECT_TRUE(Card(Left).isClickable);
+    EXPECT_FALSE(Card(Left).isReveled);
+    EXPECT_FALSE(Card(Right).isClickable);
+
+    TapCard({1, 5});
+    EXPECT_FALSE(Board().currentClickedCard);
+}
+
+TEST_F(BoardTest, APressThatTravelsIsNoTapWhereverItEnds) {
+    StartBoard({{Ahead, "card7"}});
+    const auto wiggle = [](float pixels) {
+        const Vec2 point = glm::round(ScreenPointOf(Ahead));
+        PressAt(point);
+        MovePointerTo(point + Vec2(pixels, 0));
+        ReleaseAt(point);
+    };
+    wiggle(10.5f);
+    EXPECT_FALSE(Board().currentClickedCard);
+    wiggle(10);
+    EXPECT_TRUE(Board().currentClickedCard);
+}
+
+TEST_F(BoardTest, ThePawnWalksToANeighbourAndTeleportsElsewhere) {
+    StartBoard({{Ahead, "card7#Reveal"}, {Left, "card7#Reveal"}});
+
+    EXPECT_NEAR(SecondsToReach(Ahead), 1.7, 0.1);
+    EXPECT_THAT(Board().playerPrefab->GetTransform().Position(), IsNear(Vec3(0, 0.24f, 0.55f)));
+    EXPECT_THAT(Board().playerPrefab->GetTransform().Rotation() * Vec3(-1, 0, 0), IsNear(Vec3(0, 0, -1)));
+
+    EXPECT_NEAR(SecondsToReach(Left), 2.7, 0.1);
+    EXPECT_EQ(PawnCell(), Left);
+    EXPECT_EQ(Board().rend->SharedMaterial()->GetFloat("_Dissolve"), 0);
+    EXPECT_FALSE(Card(Left).glow->IsActiveSelf());
+    EXPECT_EQ(Hud().GetCurrentPF(), 18);
+}
+
+TEST_F(BoardTest, AllFourNeighboursAreClearOfTheInterface) {
+    const std::vector<Cell> neighbours{{2, 4}, {1, 3}, {1, 5}, Start};
+    StartBoard({{Ahead, "card7#Reveal"}, {{2, 4}, "card7"}, {{1, 3}, "card7"}, {{1, 5}, "card7"}, {Start, "card7"}});
+    Play(Ahead);
+    for (const Vec2 size : {Vec2(1080, 1920), Vec2(1080, 2520), Vec2(1440, 1920)}) {
+        world->screenSize = size;
+        Step();
+        for (const Cell cell : neighbours) BringIntoView(cell);
+        EXPECT_THAT(CameraOffset(), IsNear(Vec3(0))) << size.x << " x " << size.y;
+    }
+}
+
+TEST_F(BoardTest, TheBoardFollowsTheFingerToItsEdgeAndATapBringsTheViewBack) {
+    StartBoard({{Ahead, "card7"}});
+    const Vec2 before = ScreenPointOf(Ahead);
+    Drag(Middle, Middle + Vec2(100, -100));
+    EXPECT_THAT(ScreenPointOf(Ahead) - before, IsNear(Vec2(100, -100), 60));
+    EXPECT_EQ(PawnCell(), Start);
+
+    Drag(Middle, Middle + Vec2(-50, 600));
+    EXPECT_NEAR(Dragged().GetTransform().Position().z, 6.55f, 1e-3f);
+    EXPECT_NEAR(CameraOffset().x, 50.f / 1080 * Dragged().dragSpeed, 1e-3f);
+
+    TapCard(Ahead);
+    EXPECT_EQ(CameraOffset(), Vec3(0));
+    EXPECT_EQ(Loop().Awaited(), Awaiting::CameraReturn);
+    Wait(0.35f);
+    EXPECT_EQ(Loop().Awaited(), Awaiting::Pawn);
+    EXPECT_THAT(ScreenPointOf(Ahead), IsNear(before, 1));
+}
+
+TEST_F(BoardTest, TheCameraCannotEnterAForbiddenCellButCanLeaveOne) {
+    StartBoard({{Left, ""}, {Ahead, "card39"}, {{2, 4}, "card7#Hidden#card39#1"}});
+    Drag(Middle, Middle + Vec2(200, 0), 40);
+    EXPECT_NEAR(CameraOffset().x, 1.45f, 0.05f);
+
+    Play(Ahead);
+    Play({2, 4});
+    ASSERT_TRUE(Dragged().IsForbidden(Dragged().GetTransform().Position()));
+    Drag(Middle, Middle + Vec2(200, 0), 40);
+    EXPECT_GT(CameraOffset().x, 2);
+}
+
+TEST_F(BoardTest, DraggingThatComesOnInMidPressDoesNotJump) {
+    StartBoard({{Ahead, "card7"}});
+    TapCard(Ahead);
+    PressAt(Middle);
+    MovePointerTo(Middle + Vec2(300, 0));
+    Settle();
+    Step(2);
+    EXPECT_EQ(CameraOffset(), Vec3(0));
+
+    MovePointerTo(Middle + Vec2(310, 0));
+    EXPECT_NEAR(CameraOffset().x, 10.f / 1080 * Dragged().dragSpeed, 1e-3f);
+}
+
+}  // namespace

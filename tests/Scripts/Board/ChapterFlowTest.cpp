@@ -1,0 +1,150 @@
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Label.h"
+#include "Engine/Ui/UiQueries.h"
+#include "Scripts/ChapterTitleSceneManager.h"
+#include "Scripts/DeadLockChecker.h"
+#include "Scripts/PlayerPrefsManager.h"
+#include "Support/ChapterTest.h"
+
+using namespace Engine;
+using Awaiting = RunManager::Awaiting;
+
+namespace {
+
+class ChapterFlowTest : public ChapterTest {
+public:
+    // Run, chapter and Trickery points as the settings file has them.
+    std::string SavedProgress() const {
+        const auto& file = *ports.settingsFile;
+        return file.Saved("CurrentRun") + "." + file.Saved("CurrentChapter") + " T" + file.Saved("CurrentTPoints");
+    }
+
+    void OpenTitle(int run, int chapter) {
+        LoadApplication();
+        PlayerPrefsManager::SetCurrentRun(run);
+        PlayerPrefsManager::SetCurrentChapter(chapter);
+        Scenes().LoadNow("ChapterTitleScene");
+        Step();
+    }
+
+    bool Reaches(std::string_view scene) {
+        return WaitUntil([&] { return IsLoaded(scene); }, 5);
+    }
+
+    // Beside the start cell of the last chapter.
+    static constexpr Cell StageLeft{4, 5};
+    static constexpr Cell StageRight{4, 3};
+};
+
+TEST_F(ChapterFlowTest, TheTitleShowsTheSavedChapterAndGivesWayToItsScenes) {
+    AddFile("scenes/Backstage.yaml", "[{name: Ropes}]");
+    OpenTitle(2, 5);
+    const auto title = First<ChapterTitleSceneManager>();
+    EXPECT_EQ(title->chapterID, "run2_chapter5_name");
+    for (const auto& label : {title->runTxt, title->chapterNumber, title->chapterTitle}) {
+        EXPECT_THAT(label->text, testing::AllOf(testing::HasSubstr(" "), testing::Not(testing::HasSubstr("_"))));
+        EXPECT_FALSE(label->IsClipped());
+    }
+    Wait(2.4f);
+    EXPECT_FALSE(IsLoaded("Run"));
+    Wait(0.3f);
+    EXPECT_FALSE(title);
+    EXPECT_EQ(Scenes().Active()->Name(), "Backstage");
+    EXPECT_EQ(PawnCell(), (Cell{4, 4}));
+}
+
+TEST_F(ChapterFlowTest, ATestBoardIsPlayedWithoutAnEnvironment) {
+    OpenTitle(0, -2);
+    Wait(2.7f);
+    EXPECT_EQ(log.Count("Env scene '' non trovata o non valida. Verr\uFFFD caricata solo la scena Run."), 1);
+    EXPECT_EQ(log.Count(">> SETTED board: Test_Quarnelli"), 1);
+    EXPECT_EQ(Scenes().Active()->Name(), "Run");
+    EXPECT_FALSE(IsLoaded("ChapterTitleScene"));
+}
+
+TEST_F(ChapterFlowTest, AnExitSavesTheNextChapterOnceWithThePointsEarned) {
+    SetLayout({{Ahead, "card11"}}, "Run1_Chapter2");
+    StartChapter(1, 2);
+    Hud().UpdateStatsFromUI(7, 3, 3);
+    Play(Ahead);
+    TapCard(Ahead);
+    Loop().HandleChapterEnd();
+
+    EXPECT_TRUE(Reaches("ChapterTitleScene"));
+    EXPECT_EQ(SavedProgress(), "1.3 T7");
+    EXPECT_EQ(log.Count("Cliccata carta"), 1);
+}
+
+TEST_F(ChapterFlowTest, TheFirstRunEndsAtAnExitOrInTheWolfsBlow) {
+    SetLayout({{{6, 7}, "card11"}, {{5, 8}, "card4#dialogue20"}}, "Run1_Chapter4");
+    StartChapter(1, 4);
+    Play({5, 8});
+    Wait(2.1f);
+    EXPECT_TRUE(Interface().specialDeathPanel->IsActiveSelf());
+    EXPECT_EQ(ports.audio->TimesPlayed("game_over"), 1);
+    EXPECT_FALSE(Board().IsClickOnBoardEnabled());
+
+    StartChapter(1, 4);
+    Hud().UpdateStatsFromUI(7, 3, 3);
+    Play({6, 7});
+    EXPECT_TRUE(IsLoaded("MainMenu"));
+    EXPECT_EQ(SavedProgress(), "2.1 T3");
+}
+
+TEST_F(ChapterFlowTest, MeetingTheWolfOpensTheLastDoorWhichLeadsToTheThanks) {
+    const Cell wolf{8, 4}, door{8, 3};
+    SetLayout({{{5, 4}, "card36#Reveal"},
+               {{6, 4}, "card36#Reveal"},
+               {{7, 4}, "card36#Reveal"},
+               {wolf, "card35#dialogue45"},
+               {door, "trasforma_in_porta"}},
+              "Run2_Chapter5");
+    StartChapter(2, 5);
+    for (const int row : {5, 6, 7}) Play({row, 4});
+    EXPECT_FALSE(Card(door).Object().IsActiveSelf());
+
+    TapCard(wolf);
+    SkipOverlay();
+    EXPECT_EQ(Loop().Awaited(), Awaiting::Outcome);
+    EXPECT_FALSE(Board().IsClickOnBoardEnabled());
+    Settle();
+    EXPECT_EQ(Card(door).cardType, "card31#Reveal");
+    EXPECT_TRUE(Card(door).isReveled);
+
+    Hud().UpdateStatsFromUI(7, 3, 3);
+    Play(door);
+    Wait(1);
+    Tap(Loop().thanksPanelButton);
+    Tap(Loop().thanksPanelButton);
+    EXPECT_TRUE(Reaches("MainMenu"));
+    EXPECT_EQ(log.Count("Thanks panel button clicked"), 1);
+    EXPECT_EQ(SavedProgress(), "2.5 T3");
+}
+
+TEST_F(ChapterFlowTest, BeatingBothInkblotsWithoutOpeningTheirPathIsADeadlock) {
+    SetLayout({{StageLeft, "card33#dialogue41#Reveal"}, {StageRight, "card33#Reveal"}, {{2, 2}, "card17#Hidden#B#1"}},
+              "Run2_Chapter5");
+    for (const char approach : {'C', 'T'}) {
+        StartChapter(2, 5);
+        Play(StageLeft, 'T');
+        EXPECT_TRUE(Loop().TakesTaps());
+        Play(StageRight, approach);
+        EXPECT_EQ(Loop().deadLockChecker->deadLockPanelUI->IsActiveSelf(), approach != 'C');
+    }
+    EXPECT_FALSE(Board().IsClickOnBoardEnabled());
+
+    Wait(1);
+    Tap(Object("DeadLockPanel/Page/Button"));
+    EXPECT_TRUE(Reaches("ChapterTitleScene"));
+    EXPECT_EQ(PlayerPrefsManager::GetCurrentChapter(), 5);
+    EXPECT_EQ(ports.settingsFile->Saved("card33_outcome_T"), "(missing)");
+}
+
+TEST_F(ChapterFlowTest, NoOtherChapterHasADeadlock) {
+    StartBoard({{Left, "card33#dialogue41#Reveal"}, {Right, "card33#Reveal"}});
+    Play(Left, 'T');
+    Play(Right, 'T');
+    EXPECT_TRUE(Loop().TakesTaps());
+}
+
+}  // namespace

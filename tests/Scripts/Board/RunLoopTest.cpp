@@ -1,0 +1,199 @@
+#include "Engine/Ui/Button.h"
+#include "Scripts/Camera/CameraDragController.h"
+#include "Scripts/UIPauseMenu/UIPauseMenuManager.h"
+#include "Support/ChapterTest.h"
+
+using namespace Engine;
+using Awaiting = RunManager::Awaiting;
+
+namespace {
+
+class RunLoopTest : public ChapterTest {
+public:
+    static bool IsPaused() { return Loop().pauseMenuPanel->Object().IsActiveSelf(); }
+    static void Pause() {
+        Tap(Interface().btnPause);
+        ASSERT_TRUE(IsPaused());
+    }
+    static void Resume() {
+        Tap(Loop().pauseMenuPanel->closeButton);
+        ASSERT_FALSE(IsPaused());
+    }
+
+    // Taps a card, and if asked opens and closes the pause menu in between, for as long as the loop is busy.
+    void PesterUntilIdle(Cell cell, bool withPause) {
+        const auto clicked = Board().currentClickedCard;
+        for (int round = 0; Loop().Awaited() != Awaiting::Tap; ++round) {
+            ASSERT_LT(round, 1000);
+            if (withPause) Pause();
+            if (withPause) Resume();
+            PressAt(ScreenPointOf(cell));
+            if (Loop().Awaited() == Awaiting::Tap) break;
+            ASSERT_FALSE(Board().IsClickOnBoardEnabled());
+            ASSERT_FALSE(Loop().Awaited() == Awaiting::Outcome && CameraDragController::Instance->canDrag);
+            ReleaseAt(ScreenPointOf(cell));
+            ASSERT_EQ(Board().currentClickedCard, clicked);
+        }
+        // Off the card, so that the last press is no tap.
+        ReleaseAt(ScreenPointOf(cell) + Vec2(50, 0));
+    }
+};
+
+TEST_F(RunLoopTest, TheFirstChapterOpensWithADialogueARevealAndATutorial) {
+    LoadChapter(1, 1);
+    Wait(0.4f);
+    EXPECT_FALSE(IsLoaded("Dialogue"));
+    Wait(0.2f);
+    EXPECT_TRUE(IsLoaded("Dialogue"));
+    EXPECT_FALSE(Loop().chapterInfo->IsActiveSelf());
+    EXPECT_FALSE(Loop().pauseButton->IsActiveSelf());
+    EXPECT_FALSE(Card(Ahead).isReveled);
+
+    SkipOverlay();
+    EXPECT_TRUE(Card(Ahead).isReveled);
+    Wait(0.6f);
+    EXPECT_TRUE(IsLoaded("Tutorial"));
+
+    SkipOverlay();
+    EXPECT_TRUE(Board().IsClickOnBoardEnabled());
+    EXPECT_TRUE(Loop().chapterInfo->IsActiveSelf());
+    EXPECT_TRUE(Loop().pauseButton->IsActiveSelf());
+}
+
+TEST_F(RunLoopTest, ARevisitIsFreeAndRepeatsTheTutorialButNotTheDialogueOrThePopup) {
+    StartBoard({{Ahead, "card9#dialogue2#Reveal#tutorial1"}});
+    Play(Ahead);
+    Play(Ahead);
+
+    EXPECT_EQ(Hud().GetCurrentPF(), 19);
+    EXPECT_EQ(log.Count("OnUIActionEnd: EventSeen"), 1);
+    EXPECT_EQ(log.Count("La scena Dialogue è stata distrutta!"), 1);
+    EXPECT_EQ(log.Count("La scena Tutorial è stata distrutta!"), 2);
+}
+
+TEST_F(RunLoopTest, EachItemFillsItsBarBeforeTheMoveIsCharged) {
+    StartBoard({{Left, "card15"}, {Right, "card16"}});
+    Hud().SetPS(4);
+    Hud().SetPF(4);
+    Play(Left);
+    EXPECT_EQ(Hud().GetCurrentPS(), 20);
+    EXPECT_EQ(Hud().GetCurrentPF(), 3);
+    Play(Right);
+    EXPECT_EQ(Hud().GetCurrentPF(), 19);
+}
+
+TEST_F(RunLoopTest, AFatalMoveProcessesNothingAndClosesThePauseMenu) {
+    StartBoard({{Ahead, "card1#dialogue2#Reveal"}, {Left, "card7"}});
+    Hud().SetPS(1);
+    Hud().SetPF(0);
+    TapCard(Ahead);
+    Pause();
+    Settle();
+    TapCard(Left);
+    Wait(2.5f);
+
+    EXPECT_EQ(log.Count("PROCESS>> card1"), 0);
+    EXPECT_EQ(log.Count("Cliccata carta"), 1);
+    EXPECT_FALSE(IsPaused());
+    EXPECT_TRUE(Interface().deathPanel->IsActiveSelf());
+}
+
+TEST_F(RunLoopTest, NoTapGetsInWhileTheLoopIsBusy) {
+    for (const bool withPause : {false, true}) {
+        SCOPED_TRACE(withPause);
+        const Cell lockedExit = Left;
+        SetLayout({{Ahead, "card13_1#Reveal"}, {lockedExit, "card12"}, {Right, "card7#Reveal"}, {{1, 5}, "card17"}});
+        LoadChapter(0, 0);
+        PesterUntilIdle(lockedExit, withPause);
+
+        // An outcome sequence, the walk after it and the reveal.
+        Confirm(Ahead, 'C');
+        WaitFor(Awaiting::Outcome);
+        PesterUntilIdle(lockedExit, withPause);
+        EXPECT_EQ(PawnCell(), Ahead);
+
+        // A teleport, and a visited card with its two reveals.
+        for (const Cell cell : {Right, Ahead}) {
+            TapCard(cell);
+            WaitFor(Awaiting::Pawn);
+            PesterUntilIdle(lockedExit, withPause);
+            EXPECT_EQ(PawnCell(), cell);
+        }
+        EXPECT_TRUE(Board().IsClickOnBoardEnabled());
+    }
+}
+
+TEST_F(RunLoopTest, APauseWhileTheCameraReturnsDropsTheTap) {
+    StartBoard({{Ahead, "card14"}});
+    Drag({540, 960}, {640, 960});
+    TapCard(Ahead);
+    Pause();
+    Wait(1);
+    Resume();
+
+    EXPECT_FALSE(Interface().IsUIActive());
+    EXPECT_FALSE(Board().currentClickedCard);
+    EXPECT_TRUE(Board().IsClickOnBoardEnabled());
+}
+
+TEST_F(RunLoopTest, APressOnAWidgetNeverTapsTheCardBehindIt) {
+    std::map<Cell, std::string> everywhere;
+    for (int index = 0; index < 81; ++index) everywhere[{index / 9, index % 9}] = "card7";
+    StartBoard(everywhere);
+    for (const auto& card : Board().Cards()) card->EnableClikOnCard();
+
+    Pause();
+    Resume();
+    Step(2);
+    EXPECT_FALSE(Board().currentClickedCard);
+}
+
+TEST_F(RunLoopTest, ThePauseMenuStepsAsideForAnOverlayAndComesBack) {
+    StartBoard({{Ahead, "card1#dialogue2"}});
+    TapCard(Ahead);
+    Pause();
+    WaitFor(Awaiting::Overlay);
+    EXPECT_FALSE(IsPaused());
+
+    SkipOverlay();
+    Step();
+    EXPECT_FALSE(Board().IsClickOnBoardEnabled());
+    EXPECT_FALSE(CameraDragController::Instance->canDrag);
+    Resume();
+    EXPECT_TRUE(Board().IsClickOnBoardEnabled());
+    EXPECT_TRUE(Loop().pauseButton->IsActiveSelf());
+}
+
+TEST_F(RunLoopTest, LeavingWinsOverWhateverThePawnWasWalkingInto) {
+    const std::map<Cell, std::string> cells{{Ahead, "card1#dialogue2"}, {Left, "card11"}};
+    SetLayout(cells, "Run1_Chapter2");
+    for (const auto& [cell, cardType] : cells) {
+        SCOPED_TRACE(cardType);
+        StartChapter(1, 2);
+        if (cell == Left) {
+            Confirm(cell);
+        } else {
+            TapCard(cell);
+        }
+        WaitFor(Awaiting::Pawn);
+        Wait(0.8f);
+        Pause();
+        Tap(Loop().pauseMenuPanel->backToMainMenuButton);
+        Wait(2);
+
+        EXPECT_TRUE(IsLoaded("MainMenu"));
+        EXPECT_EQ(Scenes().Loaded().size(), 1u);
+        EXPECT_EQ(ports.settingsFile->Saved("CurrentChapter"), "2");
+    }
+}
+
+TEST_F(RunLoopTest, AChapterWithoutABoardStillLeadsToTheMainMenu) {
+    StartChapter(3, 1);
+    EXPECT_TRUE(log.TakeError("BoardConfiguration not found!"));
+    EXPECT_TRUE(log.TakeError("BoardConfiguration non assegnata!"));
+    Pause();
+    Tap(Loop().pauseMenuPanel->backToMainMenuButton);
+    EXPECT_TRUE(WaitUntil([] { return IsLoaded("MainMenu"); }));
+}
+
+}  // namespace
