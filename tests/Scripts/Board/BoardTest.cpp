@@ -154,7 +154,9 @@ TEST_F(BoardTest, TheBoardFollowsTheFingerToItsEdgeAndATapBringsTheViewBack) {
     StartBoard({{Ahead, "card7"}});
     const Vec2 before = ScreenPointOf(Ahead);
     Drag(Middle, Middle + Vec2(100, -100));
-    EXPECT_THAT(ScreenPointOf(Ahead) - before, IsNear(Vec2(100, -100), 60));
+    const Vec2 pace = (ScreenPointOf(Ahead) - before) / Vec2(100, -100);
+    EXPECT_THAT(std::sqrt(pace.x * pace.y), testing::FloatNear(1, 0.1f));
+    EXPECT_GT(pace.x, 0);
     EXPECT_EQ(PawnCell(), Start);
 
     Drag(Middle, Middle + Vec2(-50, 600));
