@@ -43,7 +43,8 @@ TEST_F(BoardTest, EachFormOfCellIsLaidOut) {
     EXPECT_FALSE(Board().CardAt(2, 0));
     EXPECT_FALSE(Board().CardAt(2, 1));
     EXPECT_THAT(Board().GetForbiddenPositions(),
-                ElementsAre(IsNear(Vec3(-12, 0.14f, -3.45f)), IsNear(Vec3(-6, 0.14f, -3.45f)), IsNear(Vec3(-3, 0.14f, -3.45f))));
+                ElementsAre(IsNear(Vec3(-12, 0.14f, -3.45f)), IsNear(Vec3(-6, 0.14f, -3.45f)),
+                            IsNear(Vec3(-3, 0.14f, -3.45f))));
     EXPECT_THAT(Board().GetBoardBounds().extents, IsNear(Vec3(13.5f, 0.5f, 18)));
 
     EXPECT_THAT(Board().hiddenCardsByPath["B"], ElementsAre(Key("10"), Key("2")));
@@ -67,7 +68,7 @@ TEST_F(BoardTest, BadContentIsLoggedAndNeverLocksTheGame) {
                            "", "", "", "", card7#nonsense#Reveal])");
     StartChapter(0, 0);
 
-    EXPECT_TRUE(log.TakeError("strenght of card14"));
+    EXPECT_TRUE(log.TakeError("card14 is not an integer"));
     EXPECT_TRUE(log.TakeError("carta Generated ''. Dati incompleti."));
     EXPECT_TRUE(log.TakeError("carta Mutable 'x'. Dati incompleti."));
     EXPECT_TRUE(log.TakeError("14 card types for 81 cells"));
