@@ -11,8 +11,8 @@ using Mesh = std::vector<MeshVertex>;
 
 constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float Half = 0.5f;
-constexpr int Sides = 16;
-constexpr int SphereBands = 8;
+constexpr int Sides = 20;
+constexpr int SphereBands = 10;
 constexpr Vec3 Up{0, 1, 0};
 constexpr Vec3 Ahead{0, 0, 1};
 

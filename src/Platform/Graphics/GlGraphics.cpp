@@ -9,12 +9,27 @@
 
 using namespace Engine;
 
-namespace Platform {
+#ifdef __SANITIZE_ADDRESS__
+// The driver loses a few bytes of its own.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so";
+}
+#endif
 
-struct GlGraphics::HiddenWindow {
-    SdlVideo video{SdlVideo::Kind::Offscreen};
-    GlWindow window{"", {1, 1}, SDL_WINDOW_HIDDEN};
-};
+namespace Platform {
+namespace {
+
+// One context serves the whole process and is never closed: a driver takes long to load, and leaks when unloaded.
+void OpenOffscreenContext() {
+    struct HiddenWindow {
+        SdlVideo video{SdlVideo::Kind::Offscreen};
+        GlWindow window{"", {1, 1}, SDL_WINDOW_HIDDEN};
+    };
+    static const HiddenWindow* volatile opened = nullptr;
+    if (!opened) opened = std::make_unique<HiddenWindow>().release();
+}
+
+}  // namespace
 
 struct GlGraphics::Resources {
     const RenderTarget& PaintOffscreen(const Picture& picture) {
@@ -33,7 +48,7 @@ GlGraphics::GlGraphics(std::shared_ptr<Window> window) : window(std::move(window
 GlGraphics::~GlGraphics() = default;
 
 GlGraphics::Resources& GlGraphics::Start() {
-    if (!window && !hiddenWindow) hiddenWindow = std::make_unique<HiddenWindow>();
+    if (!window) OpenOffscreenContext();
     if (!resources) resources = std::make_unique<Resources>();
     return *resources;
 }

@@ -22,13 +22,11 @@ public:
     Engine::Pixels Resample(const Engine::Texture& texture, int width, int height) override;
 
 private:
-    struct HiddenWindow;
     struct Resources;
 
     Resources& Start();
 
     std::shared_ptr<Window> window;
-    std::unique_ptr<HiddenWindow> hiddenWindow;
     std::unique_ptr<Resources> resources;
 };
 

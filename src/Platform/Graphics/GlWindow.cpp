@@ -8,7 +8,7 @@
 namespace Platform {
 namespace {
 
-constexpr int DepthBits = 16;
+constexpr int DepthBits = 24;
 constexpr int ChannelBits = 8;
 
 // SDL falls back on these when it finds no display, and the game would run unseen.

@@ -16,7 +16,7 @@ RenderTarget::RenderTarget(glm::ivec2 size) : size(size) {
     };
     Bind();
     attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(depth, GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT);
+    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("cannot make a render target of {} x {} pixels", size.x, size.y));
     }
