@@ -20,7 +20,8 @@ class LeavingTest : public PanelTest {
 public:
     void RecordLoads() {
         loads.clear();
-        Scenes().onLoaded.AddListener(this, [this](const Ref<Scene>& scene, LoadMode) { loads.push_back(scene->Name()); });
+        Scenes().onLoaded.AddListener(this,
+                                      [this](const Ref<Scene>& scene, LoadMode) { loads.push_back(scene->Name()); });
     }
 
     static UIPauseMenuManager& Menu() { return *Interface().pauseMenuPanel; }
@@ -68,6 +69,7 @@ TEST_F(PauseMenuTest, AVolumeMovesByOneWithinItsRangeHoweverOftenTheMenuWasOpene
     PlayerPrefsManager::SetMusicVolume(8);
     PlayerPrefsManager::SetSfxVolume(1);
     StartChapter(1, 1);
+    Wait(3);  // until the music has faded in
     for (int visit = 0; visit < 3; ++visit) {
         Pause();
         Tap(Menu().closeButton);

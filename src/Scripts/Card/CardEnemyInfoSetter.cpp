@@ -4,6 +4,7 @@
 #include "Engine/Math/Numbers.h"
 #include "Engine/Ui/Label.h"
 #include "Orvik/Localization/CardDeckManager.h"
+#include "Scripts/Card/Strength.h"
 
 using namespace Engine;
 
@@ -25,10 +26,8 @@ void CardEnemyInfoSetter::InitEnemyCard(const std::string& enemyKey) {
         statsHolder->SetActive(false);
         return;
     }
-    const std::optional<int> strength = ParseInt(text);
-    if (!strength) Log::Error("The strenght of {} is not an integer: '{}'", enemyKey, text);
-    strenghtValue = strength.value_or(0);
-    strenghtValueTxt->text = strength ? text : "0";
+    strenghtValue = ParseStrength(enemyKey, text);
+    strenghtValueTxt->text = strenghtValue == 0 ? "0" : text;
 }
 
 void CardEnemyInfoSetter::ShowStatsHolder() {

@@ -3,23 +3,18 @@
 #include "Engine/Math/Numbers.h"
 #include "Engine/Ui/Label.h"
 #include "Orvik/Localization/CardDeckManager.h"
+#include "Scripts/Card/Strength.h"
 #include "Scripts/Utils/CustomTweens/Animations/PulseObject.h"
 
 using namespace Engine;
 
 void UICardStatsController::Describe(Type<UICardStatsController>& type) {
     type.Inject(&UICardStatsController::Inject)
-.Field("statsHolder", &UICardStatsController::statsHolder)
-.Field("statsBox", &UICardStatsController::statsBox)
-.Field("strenghtValue", &UICardStatsController::strenghtValue)
-.Field("pfRewardBox", &UICardStatsController::pfRewardBox)
-.Field("pfRewardValue", &UICardStatsController::pfRewardValue);
-}
-
-int UICardStatsController::ParseStrength(const std::string& enemyKey, const std::string& text) {
-    const std::optional<int> strength = ParseInt(text);
-    if (!strength) Log::Error("The strength of {} is not an integer: \"{}\"", enemyKey, text);
-    return strength.value_or(0);
+        .Field("statsHolder", &UICardStatsController::statsHolder)
+        .Field("statsBox", &UICardStatsController::statsBox)
+        .Field("strenghtValue", &UICardStatsController::strenghtValue)
+        .Field("pfRewardBox", &UICardStatsController::pfRewardBox)
+        .Field("pfRewardValue", &UICardStatsController::pfRewardValue);
 }
 
 void UICardStatsController::InitEnemyCard(const std::string& enemyKey, int buffValue) {

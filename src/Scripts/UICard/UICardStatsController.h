@@ -6,8 +6,6 @@
 class UICardStatsController : public Engine::Component {
 public:
     static void Describe(Engine::Type<UICardStatsController>& type);
-    // A text that is no integer costs an error log and counts as 0.
-    static int ParseStrength(const std::string& enemyKey, const std::string& text);
 
     void Inject(Orvik::Localization::CardDeckManager& deckManager) { cardDeckManager = &deckManager; }
 

@@ -1,8 +1,8 @@
 #include "Scripts/UICard/UIOutcomeGraphicController.h"
 
-#include "Engine/Settings/Settings.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
+#include "Scripts/Utils/Accessibility/Accessibility.h"
 
 using namespace Engine;
 
@@ -15,11 +15,10 @@ constexpr float HighContrastDimmedAlpha = 0.7f;
 }  // namespace
 
 void UIOutcomeGraphicController::Describe(Type<UIOutcomeGraphicController>& type) {
-    type
-.Field("outcomeHighlightImageGO", &UIOutcomeGraphicController::outcomeHighlightImageGO)
-.Field("icon", &UIOutcomeGraphicController::icon)
-.Field("titleTxt", &UIOutcomeGraphicController::titleTxt)
-.Field("outcomeTxt", &UIOutcomeGraphicController::outcomeTxt);
+    type.Field("outcomeHighlightImageGO", &UIOutcomeGraphicController::outcomeHighlightImageGO)
+        .Field("icon", &UIOutcomeGraphicController::icon)
+        .Field("titleTxt", &UIOutcomeGraphicController::titleTxt)
+        .Field("outcomeTxt", &UIOutcomeGraphicController::outcomeTxt);
 }
 
 void UIOutcomeGraphicController::HighlightOutcome() {
@@ -29,7 +28,7 @@ void UIOutcomeGraphicController::HighlightOutcome() {
 
 void UIOutcomeGraphicController::ResetOutcome() {
     outcomeHighlightImageGO->SetActive(false);
-    SetAlpha(Settings().GetInt("UseHighContrast") == 1 ? HighContrastDimmedAlpha : DimmedAlpha);
+    SetAlpha(Accessibility::IsOn(Accessibility::HighContrastKey) ? HighContrastDimmedAlpha : DimmedAlpha);
 }
 
 void UIOutcomeGraphicController::SetAlpha(float alphaVal) {

@@ -1,8 +1,8 @@
 #include "Engine/Math/Numbers.h"
 #include "Orvik/Localization/CardDeckManager.h"
 #include "Scripts/Board/BoardManager.h"
+#include "Scripts/Card/Strength.h"
 #include "Scripts/UICard/UICardManager.h"
-#include "Scripts/UICard/UICardStatsController.h"
 #include "Scripts/UIManager/UIMainManager.h"
 #include "Scripts/UIManager/UIPlayerManager.h"
 #include "Scripts/Utils/BackgroundMusicPlayer.h"
@@ -43,13 +43,14 @@ void UIMainManager::SetEnableMainButtonAttack(char type) {
 }
 
 int UIMainManager::GetScoreDifference() const {
-    const int strength = UICardStatsController::ParseStrength(currentCardName, cardUI->GetCurrentCardStrenghtValue());
+    const int strength = ParseStrength(currentCardName, cardUI->GetCurrentCardStrenghtValue());
     const int buff = GetEnemyBuff(currentCardName);
     const int total = SaturatingAdd(strength, buff);
     const int playerValue = playerUI->GetValueForType(attackStatsResult);
     const int difference = TruncateToInt(static_cast<double>(playerValue) - total);
     Log::Info(
-        "Player Value: {0}, Base Enemy Strength: {1}, Buff Value: {2}, Total Enemy Strength: {3}, Score Difference: {4}",
+        "Player Value: {0}, Base Enemy Strength: {1}, Buff Value: {2}, Total Enemy Strength: {3}, Score Difference: "
+        "{4}",
         playerValue, strength, buff, total, difference);
     return difference;
 }
