@@ -58,6 +58,8 @@ bool RunGame(const GameOptions& options) {
     world.screenSize = window->GetViewport().size;
     world.Use<Stage>();
     window->SetIcon(Assets().Load<Texture>("icon")->ReadPixels());
+    Settings().SetAll(options.settings);
+    Settings().Save();
     if (!LoadFirstScenes(options.scene)) return false;
     RunFrames(world, *window);
     return true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "App/Startup.h"
+#include "Engine/Settings/SettingsText.h"
 
 namespace App {
 
@@ -13,6 +14,8 @@ struct GameOptions {
     std::string settingsFile;
     std::optional<glm::ivec2> size;
     bool fullscreen = false;
+    // Stored before the first scene, and so kept for later runs.
+    Engine::SettingValues settings;
 };
 
 // Plays the game in a window until that is closed. False when it could not start, which has then been logged.

@@ -3,8 +3,41 @@
 #include "App/CommandLine.h"
 #include "App/Game.h"
 #include "Engine/Core/Log.h"
+#include "Scripts/Utils/Accessibility/Accessibility.h"
 
 using namespace Engine;
+
+namespace {
+
+void AddAccessibilityOptions(CLI::App& command, SettingValues& settings) {
+    using namespace Accessibility;
+    CLI::App& group = *command.add_option_group("Accessibility", "Remembered until they are given again");
+
+    const auto addSwitch = [&](const char* name, std::string_view key, const char* description) {
+        const auto store = [&settings, key](const std::string& state) {
+            settings[std::string(key)] = int{state == "on"};
+        };
+        group.add_option_function<std::string>(name, store, description)
+            ->check(CLI::IsMember({"on", "off"}).description(""))
+            ->type_name("on|off");
+    };
+    addSwitch("--big-font", BigFontKey, "Offer to open each text in a large-print reader");
+    addSwitch("--dyslexic-font", DyslexicFontKey, "Use a dyslexia-friendly font");
+    addSwitch("--high-contrast", HighContrastKey, "Show texts on plain black or white");
+    addSwitch("--read-aloud", TextToSpeechKey, "Offer to read each text aloud, through the speech service");
+
+    const auto storeService = [&settings](const std::string& url) {
+        if (!url.starts_with("http://") && !url.starts_with("https://")) {
+            throw CLI::ValidationError("--speech-service", "expected an address that begins with http:// or https://");
+        }
+        settings[std::string(SpeechServiceKey)] = url;
+    };
+    const auto about =
+        fmt::format("The speech service; at first {}, where tools/speech-service listens", DefaultSpeechService);
+    group.add_option_function<std::string>("--speech-service", storeService, about)->type_name("URL");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
     App::GameOptions options;
@@ -18,6 +51,7 @@ int main(int argc, char** argv) try {
     App::AddSizeOption(command, options.size, "The size of the window");
     command.add_flag("--fullscreen", options.fullscreen, "Fill the display");
     command.add_flag("--verbose", verbose, "Print the whole developer log, not only warnings and errors");
+    AddAccessibilityOptions(command, options.settings);
     if (const auto status = App::Parse(command, argc, argv)) return *status;
 
     const Log::Redirect log(Log::Terminal(verbose ? Log::Level::Info : Log::Level::Warning));

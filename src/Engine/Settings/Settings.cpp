@@ -58,6 +58,10 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
     values[std::string(key)] = std::string(value);
 }
 
+void SettingsStore::SetAll(const SettingValues& changes) {
+    for (const auto& [key, value] : changes) values[key] = value;
+}
+
 void SettingsStore::Delete(std::string_view key) {
     values.erase(std::string(key));
 }

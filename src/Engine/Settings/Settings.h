@@ -25,6 +25,7 @@ public:
     std::string GetString(std::string_view key, std::string_view whenMissing = {}) const;
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
+    void SetAll(const SettingValues& changes);
     bool Has(std::string_view key) const { return values.contains(key); }
     void Delete(std::string_view key);
 
