@@ -14,6 +14,7 @@
 #include "Scripts/Tutorial/TutorialObjController.h"
 #include "Scripts/Tutorial/TutorialSceneOpener.h"
 #include "Scripts/Tutorial/TutorialTextsController.h"
+#include "Scripts/Utils/Accessibility/BigFontCanvasController.h"
 #include "Scripts/Utils/CustomTweens/Animations/UIFade.h"
 #include "Support/Gestures.h"
 #include "Support/WorldTest.h"
@@ -263,6 +264,34 @@ TEST_F(OverlayTest, SkippingClosesAtOnceAndInSilenceEvenDuringTheLastStep) {
     EXPECT_EQ(ends, 0);
 }
 
+TEST_F(OverlayTest, EachBoxEnlargesAndSpeaksItsOwnTextWithoutAdvancing) {
+    Settings().SetInt("UseBigFont", 1);
+    Settings().SetInt("UseTextToSpeech", 1);
+    Tutorials().Set("page_1", {{"title_en", "Heading"}, {"text_en", "Explained"}}, false);
+    const auto useAids = [this](const std::string& box, const std::string& title, const std::string& text) {
+        Wait(0.6f);
+        Tap(Object(box + "/Aids/ReadAloud"));
+        ASSERT_FALSE(ports.http->requested.empty());
+        EXPECT_THAT(ports.http->requested.back(), testing::HasSubstr("q=" + text));
+
+        Tap(Object(box + "/Aids/BigFont"));
+        const auto reader = First<BigFontCanvasController>();
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->titleObj->Get<LegacyText>()->text, title);
+        EXPECT_THAT(reader->bodyObj->Get<LegacyText>()->text, testing::StartsWith(text));
+        EXPECT_FALSE(First<OverlaySequencer>()->isAnimating);
+        reader->OnCloseButtonClick();
+        Step();
+        TapAndAwaitStep();
+    };
+
+    OpenDialogue({{"Narrator", "Told"}, {"Red", "Said"}});
+    useAids("NarratorBox", "Narrator", "Told");
+    useAids("SpeakerBox", "Red", "Said");
+    OpenTutorial("page");
+    useAids("Box", "Heading", "Explained");
+}
+
 TEST_F(OverlayTest, TheArrowJumpsAndComesHomeWhenHidden) {
     OpenTutorial("tutorial1");
     const Transform& arrow = Object("Arrow").GetTransform();
@@ -340,7 +369,6 @@ TEST_P(OverlayFitTest, EveryLineAndPageFitsAndHasItsPicture) {
     EXPECT_EQ(log.Count("Non trovata") + log.Count("immagine non trovata"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, OverlayFitTest,
-                         testing::Combine(testing::Values("it", "en"), testing::Values(false)));
+INSTANTIATE_TEST_SUITE_P(Readers, OverlayFitTest, testing::Combine(testing::Values("it", "en"), testing::Bool()));
 
 }  // namespace
