@@ -8,6 +8,7 @@ const Engine::ComponentTypes& AllComponentTypes() {
         AddEngineTypes(types);
         AddUiTypes(types);
         AddToolkitTypes(types);
+        AddToolkitWidgetTypes(types);
         AddServiceTypes(types);
         AddAccessibilityTypes(types);
         AddAnimationTypes(types);

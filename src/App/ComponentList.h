@@ -11,6 +11,7 @@ const Engine::ComponentTypes& AllComponentTypes();
 void AddEngineTypes(Engine::ComponentTypes& types);
 void AddUiTypes(Engine::ComponentTypes& types);
 void AddToolkitTypes(Engine::ComponentTypes& types);
+void AddToolkitWidgetTypes(Engine::ComponentTypes& types);
 void AddServiceTypes(Engine::ComponentTypes& types);
 void AddAccessibilityTypes(Engine::ComponentTypes& types);
 void AddAnimationTypes(Engine::ComponentTypes& types);

@@ -5,6 +5,7 @@
 #include "Platform/Graphics/GlGraphics.h"
 #include "Platform/HeadlessPorts.h"
 #include "Platform/ModuleHttp.h"
+#include "Platform/ModuleVideo.h"
 #include "Platform/PosixSettingsFile.h"
 #include "Platform/SdlDevice.h"
 #include "Platform/SystemClock.h"
@@ -21,6 +22,7 @@ Services CommonPorts(const std::shared_ptr<Window>& window, const std::string& c
     ports.Bind<Device>(std::make_shared<SdlDevice>(ProductName, Version(), culture));
     ports.Bind<Clock>(std::make_shared<SystemClock>());
     ports.Bind<Http>(std::make_shared<ModuleHttp>());
+    ports.Bind<Video>(std::make_shared<ModuleVideo>());
     return ports;
 }
 

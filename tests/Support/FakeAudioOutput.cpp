@@ -16,7 +16,10 @@ public:
 
     void SetVolume(float volume) override { record->volume = volume; }
     bool IsPlaying() const override { return record->IsPlaying(); }
-    void Queue(std::span<const float> samples) override { record->queuedSamples += samples.size(); }
+    void Queue(std::span<const float> samples) override {
+        record->queuedSamples += samples.size();
+        if (!samples.empty()) record->lastPeak = std::ranges::max(samples);
+    }
     void DropQueued() override { record->queuedSamples = 0; }
     void SetPaused(bool paused) override { record->paused = paused; }
 

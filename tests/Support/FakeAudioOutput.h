@@ -21,6 +21,8 @@ public:
         // Of a stream.
         bool paused = false;
         std::size_t queuedSamples = 0;
+        // The highest of the samples queued last.
+        float lastPeak = 0;
     };
 
     std::optional<float> Measure(const std::shared_ptr<const Engine::EncodedSound>& sound) override;

@@ -1,5 +1,7 @@
 #include "Support/FakePorts.h"
 
+#include "Platform/ModuleVideo.h"
+
 Engine::Services FakePorts::Bind() const {
     Engine::Services ports;
     ports.Bind<Engine::SettingsFile>(settingsFile);
@@ -8,5 +10,6 @@ Engine::Services FakePorts::Bind() const {
     ports.Bind<Engine::AudioOutput>(audio);
     ports.Bind<Engine::Http>(http);
     ports.Bind<Engine::Graphics>(graphics);
+    ports.Bind<Engine::Video>(std::make_shared<Platform::ModuleVideo>());
     return ports;
 }

@@ -13,7 +13,9 @@ WorldTest::WorldTest() : types(App::AllComponentTypes()) {
 
 void WorldTest::Restart(std::uint32_t seed) {
     world.reset();
-    world.emplace(types, ContentFiles({SourcePath("tests/Fixtures"), SourcePath("content"), BuildPath("content")}),
+    world.emplace(types,
+                  ContentFiles({SourcePath("tests/Fixtures"), BuildPath("fixtures"), SourcePath("content"),
+                                BuildPath("content")}),
                   ports.Bind(), seed);
 }
 

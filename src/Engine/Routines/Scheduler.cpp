@@ -45,7 +45,9 @@ void RunningRoutine::End() {
 }
 
 void RunningRoutine::Resume() {
+    executing = true;
     innermost.resume();
+    executing = false;
     if (!root.handle.done()) return;
     End();
     if (const auto& thrown = root.handle.promise().failure) Guarded(owner, [&] { std::rethrow_exception(thrown); });
@@ -107,6 +109,12 @@ void Scheduler::StopInactive() {
     for (const auto& routine : routines) {
         if (!routine->Owner() || !routine->Owner()->Object().IsActiveInScene()) routine->End();
     }
+}
+
+RoutineHandle Scheduler::Executing() const {
+    // A routine that another has just started stands after it.
+    const auto found = std::ranges::find_if(routines.rbegin(), routines.rend(), &RunningRoutine::IsExecuting);
+    return found == routines.rend() ? nullptr : found->get();
 }
 
 void Scheduler::ResumeDue(bool atEndOfFrame) {

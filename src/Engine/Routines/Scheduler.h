@@ -19,6 +19,7 @@ public:
 
     const Ref<Component>& Owner() const { return owner; }
     bool HasEnded() const { return ended; }
+    bool IsExecuting() const { return executing; }
     // Safe from inside the routine itself, which then goes on to its next wait and no further.
     void End();
 
@@ -37,6 +38,7 @@ private:
     Wait wait;
     double waitingSince = 0;
     std::int64_t waitingSinceFrame = 0;
+    bool executing = false;
     bool ended = false;
 };
 
@@ -50,6 +52,8 @@ public:
     void StopAll(const Component& owner);
     // Ends the routines whose object is no longer active.
     void StopInactive();
+    // The routine from which this is called, if any.
+    RoutineHandle Executing() const;
 
     void CallLater(Component& target, const MethodInfo& method, float seconds);
     void CancelCalls(const Component& target, const MethodInfo& method);
