@@ -38,7 +38,9 @@ out vec4 color;
 void main() {
     color = vec4(1);
 #ifdef TEXTURED
-    color = texture(picture, uv);
+    // What is seen at a slant would get the mipmap of its shorter side, and look soft.
+    const float Sharpening = -0.5;
+    color = texture(picture, uv, Sharpening);
 #endif
 #ifdef TINTED
     color *= tint;

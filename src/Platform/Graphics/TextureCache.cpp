@@ -62,10 +62,11 @@ void TextureCache::Bind(const Picture::Batch& batch) {
     }
     entry.lastFrame = frame;
 
-    // Blending two mipmap levels would cost a software rasterizer a third more.
+    // Blending two mipmap levels costs a software rasterizer a third more, so only cards get it: along their straight
+    // frames the step from one level to the next would show.
+    const GLint mipmapFilter = clearsRim && texture.OpaqueCore() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     const GLint filter = isSmooth ? GL_LINEAR : GL_NEAREST;
-    SetSampling(wantsMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter, filter,
-                batch.style.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    SetSampling(wantsMipmaps ? mipmapFilter : filter, filter, batch.style.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 void TextureCache::EndFrame() {
