@@ -2,6 +2,7 @@
 #include "Scripts/Camera/CameraDragController.h"
 #include "Scripts/UIPauseMenu/UIPauseMenuManager.h"
 #include "Support/ChapterTest.h"
+#include "playtest/Commands.h"
 
 using namespace Engine;
 using Awaiting = RunManager::Awaiting;
@@ -194,6 +195,20 @@ TEST_F(RunLoopTest, AChapterWithoutABoardStillLeadsToTheMainMenu) {
     Pause();
     Tap(Loop().pauseMenuPanel->backToMainMenuButton);
     EXPECT_TRUE(WaitUntil([] { return IsLoaded("MainMenu"); }));
+}
+
+TEST_F(RunLoopTest, ThePlaytestToolTapsCardsAndReportsTheBoard) {
+    StartBoard({{Ahead, "card7#Reveal"}, {{2, 4}, "card14"}, {{3, 4}, "card7#Hidden#a#1"}, {{0, 0}, "card7"}});
+    for (const char* refused : {"tap-card 0 4", "tap-card 3 4", "tap-card 0 0", "tap-card -1 9", "tap-card 1"}) {
+        EXPECT_FALSE(Playtest::RunCommand(refused, 0).ok) << refused;
+    }
+    EXPECT_TRUE(Playtest::RunCommand("tap-card 1 4", 0).ok);
+    Settle();
+
+    const std::string state = Playtest::RunCommand("state", 0).json;
+    EXPECT_THAT(state,
+                testing::HasSubstr(R"("pf": 19, "c": 3, "f": 3, "t": 3, "row": 1, "column": 4}, "boardTaps": true)"));
+    EXPECT_THAT(state, testing::HasSubstr(R"("revealed": true, "visited": false, "strength": 11, "onScreen": true})"));
 }
 
 }  // namespace
