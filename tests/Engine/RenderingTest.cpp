@@ -128,6 +128,16 @@ TEST_F(RenderingTest, ATileShowsItsPictureUprightInTheScenesLightAndHasNoBack) {
     EXPECT_EQ(DrawCalls(), 0);
 }
 
+TEST_F(RenderingTest, ARegionShowsPartOfAPictureAndBeyondItsEdgeTheRim) {
+    LoadWorld("- {name: Ground, MeshRenderer: {shape: tile, size: 4, region: [1, 0, 1, 1]}}");
+    MeshRenderer& ground = *Get<MeshRenderer>("Ground");
+    ground.OwnMaterial()->texture = Quarters();
+    EXPECT_THAT(SeenAt({-1, 0, -1}), Shows(Green));
+    ground.region = {-3, 0, 4, 2};
+    EXPECT_THAT(SeenAt({-1.5f, 0, 1}), Shows(Red));
+    EXPECT_THAT(SeenAt({-1.5f, 0, -1}), Shows(Blue));
+}
+
 TEST_F(RenderingTest, WhatIsNearerOrHigherHidesTheRestWhateverTheOrderOfTheScene) {
     LoadWorld(R"(
 - {name: Near, Transform: {position: [-2, 1, 0]}, MeshRenderer: {size: [1, 2], color: blue}}

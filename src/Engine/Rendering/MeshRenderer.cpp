@@ -19,6 +19,14 @@ float RadiusOf(const Mat4& placement) {
     return (glm::length(placement[0]) + glm::length(placement[1]) + glm::length(placement[2])) / 2;
 }
 
+// The texture coordinates that a shape's own, from 0 to 1, are stretched over.
+Rect TextureAreaOf(const Material* material, Vec4 region) {
+    if (!material || !material->texture) return {Vec2(0), Vec2(1)};
+    if (region.z <= 0 || region.w <= 0) return {Vec2(0), material->tiling};
+    const Vec2 pixels = material->texture->Size();
+    return {Vec2(region) / pixels, Vec2(region.z, region.w) / pixels};
+}
+
 }  // namespace
 
 void MeshPart::Describe(Type<MeshPart>& type) {
@@ -35,6 +43,7 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
         .Field("size", &MeshRenderer::size)
         .Field("offset", &MeshRenderer::offset)
         .Field("parts", &MeshRenderer::parts)
+        .Field("region", &MeshRenderer::region)
         .Field("color", &MeshRenderer::color)
         .Field("sortingOrder", &MeshRenderer::sortingOrder);
 }
@@ -72,14 +81,14 @@ void MeshRenderer::DrawPart(const MeshPart& part, const Mat4& toWorld, const Sce
     const bool isSolid = IsSolid(part.shape);
     const bool isShaded = isSolid && light;
     const Color tint = color * part.color * (light && !isSolid ? light->color.WithAlpha(1) : White);
-    const Vec2 tiling = material ? material->tiling : Vec2(1);
+    const Rect area = TextureAreaOf(material.get(), region);
     const glm::mat3 normalToWorld = isShaded ? glm::transpose(glm::inverse(glm::mat3(toWorld))) : glm::mat3(1);
 
     std::vector<Vertex> vertices;
     vertices.reserve(MeshOf(part.shape).size());
     for (const auto& [position, normal, uv] : MeshOf(part.shape)) {
         const Color lit = isShaded ? tint * light->On(glm::normalize(normalToWorld * normal)) : tint;
-        vertices.push_back({toWorld * Vec4(position, 1), uv * tiling, lit});
+        vertices.push_back({toWorld * Vec4(position, 1), area.min + uv * area.size, lit});
     }
     // A mirrored shape keeps its front.
     if (glm::determinant(glm::mat3(toWorld)) < 0) std::ranges::reverse(vertices);

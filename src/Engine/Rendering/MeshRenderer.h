@@ -39,6 +39,8 @@ public:
     Vec3 size{1};
     Vec3 offset{0};
     std::vector<MeshPart> parts;
+    // The part of the picture that it shows, in pixels: left, top, width and height. Without a size, the whole of it.
+    Vec4 region{0};
     // Multiplies the colours of the material and the parts.
     Color color;
     int sortingOrder = 0;
