@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Support/Paths.h"
+#include "Support/ScratchFolder.h"
 
 using testing::HasSubstr;
 
@@ -29,6 +30,7 @@ Ending Shell(const std::string& line) {
 
 TEST(ProgramsTest, AWrongOptionGetsTheUsageAndFails) {
     for (const std::string line : {"./lumenfold --colour", "./lumenfold --size 0x5", "./lumenfold --size 540",
+                                   "./lumenfold --big-font=yes", "./lumenfold --speech-service file:///etc",
                                    "./lumenfold-playtest --language fr", "./lumenfold-playtest --set Run"}) {
         const Ending ending = Shell(line + " 2>&1 </dev/null");
         EXPECT_GT(ending.status, 0) << line;
@@ -40,6 +42,22 @@ TEST(ProgramsTest, WithoutADisplayTheGameSaysSoInOneLine) {
     const Ending ending = Shell("SDL_VIDEODRIVER=x11 ./lumenfold 2>&1");
     EXPECT_EQ(ending.status, 1);
     EXPECT_THAT(ending.output, testing::MatchesRegex("error: there is no display[^\n]*\n"));
+}
+
+TEST(ProgramsTest, AccessibilitySwitchesAreStoredUntilTheyAreGivenAgain) {
+    const ScratchFolder folder;
+    // The missing scene ends the game once it has started.
+    const std::string game =
+        fmt::format("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./lumenfold 2>&1 --scene Nowhere --settings '{}' ",
+                    (folder / "settings").string());
+    Shell(game + "--big-font=on --dyslexic-font=on --read-aloud=on --speech-service https://speech.example");
+    Shell(game + "--big-font=off --high-contrast=on");
+    EXPECT_EQ(folder.Read("settings"), R"("SpeechService" = "https://speech.example"
+"UseBigFont" = 0
+"UseDyslexicFont" = 1
+"UseHighContrast" = 1
+"UseTextToSpeech" = 1
+)");
 }
 
 TEST(ProgramsTest, ThePlaytestToolAnswersEveryLineAndFailsWhenACommandDid) {
