@@ -130,7 +130,7 @@ TEST_F(RenderingTest, ATileShowsItsPictureUprightInTheScenesLightAndHasNoBack) {
 
 TEST_F(RenderingTest, ARegionShowsPartOfAPictureAndBeyondItsEdgeTheRim) {
     LoadWorld("- {name: Ground, MeshRenderer: {shape: tile, size: 4, region: [1, 0, 1, 1]}}");
-    MeshRenderer& ground = *Get<MeshRenderer>("Ground");
+    MeshRenderer& ground = Get<MeshRenderer>("Ground");
     ground.OwnMaterial()->texture = Quarters();
     EXPECT_THAT(SeenAt({-1, 0, -1}), Shows(Green));
     ground.region = {-3, 0, 4, 2};
