@@ -73,7 +73,7 @@ void ChapterTest::Settle() {
         return !loop || awaits(Awaiting::Tap) || awaits(Awaiting::Nothing) || awaits(Awaiting::Overlay);
     };
     for (Require(needsThePlayer, "the run loop"); awaits(Awaiting::Overlay); Require(needsThePlayer, "the run loop")) {
-        SkipOverlay();
+        PassOverlay();
     }
 }
 
@@ -82,9 +82,13 @@ void ChapterTest::WaitFor(Awaiting awaited) {
     Require([&] { return loop->Awaited() == awaited; }, fmt::format("state {}", static_cast<int>(awaited)));
 }
 
-void ChapterTest::SkipOverlay() {
+Ref<Button> ChapterTest::AwaitSkipButton() {
     Require([] { return bool(ReachableSkipButton()); }, "a skip button");
-    const auto skip = ReachableSkipButton();
+    return ReachableSkipButton();
+}
+
+void ChapterTest::SkipOverlay() {
+    const auto skip = AwaitSkipButton();
     Tap(skip);
     Require([&] { return !skip; }, "the overlay to close");
 }

@@ -41,11 +41,14 @@ public:
     void StartChapter(int run, int chapter);
     void StartBoard(const std::map<Cell, std::string>& cells);
 
-    // Lets time pass, skipping every overlay, until the loop awaits a tap or has ended, or the scene is gone.
+    // Lets time pass, passing every overlay, until the loop awaits a tap or has ended, or the scene is gone.
     void Settle();
     void WaitFor(RunManager::Awaiting awaited);
     // Presses the skip button of the overlay that is open or about to open, and waits until it has gone.
     void SkipOverlay();
+    // How Settle gets past an overlay.
+    virtual void PassOverlay() { SkipOverlay(); }
+    Ref<Engine::Button> AwaitSkipButton();
 
     static Vec2 ScreenPointOf(Cell cell);
     // Drags the board if the card is off the screen or under the interface.
@@ -68,6 +71,6 @@ public:
     static Cell PawnCell();
     static bool IsLoaded(std::string_view scene) { return bool(Engine::Scenes().Find(scene)); }
 
-private:
+protected:
     void Require(const std::function<bool()>& condition, const std::string& what);
 };
