@@ -9,7 +9,7 @@ class MeshText;
 namespace Orvik::Localization {
 class ChapterManager;
 class UIManager;
-}
+}  // namespace Orvik::Localization
 
 class UIFade;
 

@@ -17,14 +17,13 @@ constexpr float SquashedY = -0.2f;
 }  // namespace
 
 void DeathManager::Describe(Type<DeathManager>& type) {
-    type
-.Field("uiMainManager", &DeathManager::uiMainManager)
-.Field("player", &DeathManager::player)
-.Field("wolfArmContainer", &DeathManager::wolfArmContainer)
-.Field("wolfArmTemplate", &DeathManager::wolfArmTemplate)
-.Method("PlayPlayerDisappear", &DeathManager::PlayPlayerDisappear)
-.Method("CallUiMainManagerShowDeathScreen", &DeathManager::CallUiMainManagerShowDeathScreen)
-.Method("CallUiMainManagerShowSpecialDeathScreen", &DeathManager::CallUiMainManagerShowSpecialDeathScreen);
+    type.Field("uiMainManager", &DeathManager::uiMainManager)
+        .Field("player", &DeathManager::player)
+        .Field("wolfArmContainer", &DeathManager::wolfArmContainer)
+        .Field("wolfArmTemplate", &DeathManager::wolfArmTemplate)
+        .Method("PlayPlayerDisappear", &DeathManager::PlayPlayerDisappear)
+        .Method("CallUiMainManagerShowDeathScreen", &DeathManager::CallUiMainManagerShowDeathScreen)
+        .Method("CallUiMainManagerShowSpecialDeathScreen", &DeathManager::CallUiMainManagerShowSpecialDeathScreen);
 }
 
 void DeathManager::PlayDeathAnim() {

@@ -112,6 +112,7 @@ TEST_F(BuffAndShopTest, EveryDrawCostsAndGivesEachApproachOnceInEveryOrder) {
 
 TEST_F(BuffAndShopTest, AnOfferIsLabelledWithItsGainAndItsGreatestCost) {
     StartWith("card20");
+    Buffs().buffCard3->gainNumber = Buffs().buffCard3->gainName = nullptr;
     Buffs().AssignBuffs({{2, -1, 0}, {0, -2, -2}, {0, 0, 2}});
     Buffs().AssignBuffs({{}, {}});
     EXPECT_TRUE(log.TakeError("Lista di BuffData non valida"));
@@ -122,6 +123,7 @@ TEST_F(BuffAndShopTest, AnOfferIsLabelledWithItsGainAndItsGreatestCost) {
     EXPECT_EQ(Buffs().numberMalus1->text + Buffs().txtMalus1->text, "-1Fear");
     EXPECT_EQ(Buffs().numberMalus2->text + Buffs().txtMalus2->text, "-2Fear");
     EXPECT_EQ(Buffs().numberMalus3->text + Buffs().txtMalus3->text, "");
+    EXPECT_EQ(Buffs().buffCard3->obtainStatText->text, "+2 Trickery");
 }
 
 TEST_F(BuffAndShopTest, TheShopTakesTheLastFableButNeverTheLastHealth) {
@@ -169,6 +171,21 @@ TEST_F(BuffAndShopTest, AShopCardKeepsUpToThreeDifferentCatalogueItems) {
     card.SetItem(catalogue.front());
     EXPECT_EQ(card.itemName->text + ": " + card.costText->text + ", " + card.effectDescriptionText->text,
               "Novelliere: 5 PS, +20 Punti Fiaba");
+}
+
+TEST_F(BuffAndShopTest, TheShopsCardsFadeOutAndInOneAfterTheOther) {
+    StartWith("card21");
+    OpenPanel(Ahead);
+    const auto first = Shop().shopCard1->Object().Get<CanvasGroup>();
+    const auto second = Shop().shopCard3->Object().Get<CanvasGroup>();
+    for (const auto& [fade, target] : {std::pair{"FadeOutShopCards", 0.f}, {"FadeInShopCards", 1.f}}) {
+        Shop().Object().Send(fade);
+        Wait(0.34f);
+        EXPECT_EQ(first->alpha, target) << fade;
+        EXPECT_NE(second->alpha, target) << fade;
+        Wait(0.2f);
+        EXPECT_EQ(second->alpha, target) << fade;
+    }
 }
 
 }  // namespace

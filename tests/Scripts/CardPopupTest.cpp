@@ -115,7 +115,8 @@ TEST_F(CardPopupTest, TheBalloonShowsForFourSecondsInEveryTen) {
     StartWith("card10");
     OpenCard(Ahead);
     const std::string balloon = Popup().balloonTxt->text;
-    for (const auto& [seconds, shown] : {std::pair{3.f, true}, {1.2f, false}, {5.f, false}, {1.f, true}, {4.f, false}}) {
+    for (const auto& [seconds, shown] :
+         {std::pair{3.f, true}, {1.2f, false}, {5.f, false}, {1.f, true}, {4.f, false}}) {
         Wait(seconds);
         EXPECT_EQ(Shows(balloon), shown) << Time::Now();
     }
@@ -290,6 +291,11 @@ TEST_F(HudTest, AMoveCostsFableAndThenHealthAndValuesStayInRange) {
     EXPECT_EQ(Hud().GetCurrentPS(), 20);
     EXPECT_EQ(Hud().GetCurrentPF(), 0);
     EXPECT_EQ(Hud().cTxt->text + Hud().fTxt->text + Hud().tTxt->text, "930");
+
+    Hud().ps->DecreasePoints(5);
+    EXPECT_EQ(Hud().GetCurrentPS(), 19) << "one point, whatever is asked";
+    Interface().Object().Send("DecreasePointsForMove");
+    EXPECT_EQ(Hud().GetCurrentPS(), 18);
 }
 
 TEST_F(HudTest, EachKeyOfTheBoardHasASlotThatFillsWhenOneIsFound) {
@@ -306,6 +312,42 @@ TEST_F(HudTest, EachKeyOfTheBoardHasASlotThatFillsWhenOneIsFound) {
     Hud().EnableKeySlots(4);
     EXPECT_TRUE(log.TakeError("Invalid index for key slots: 4"));
     EXPECT_THAT(slots(), ElementsAre("key_found", "key_missing"));
+}
+
+TEST_F(CardPopupTest, ANewLabelPulsesTheMainButtonOnceExceptInAConfrontation) {
+    StartWithEnemy("6");
+    OpenCard(Ahead);
+    const Transform& button = Interface().mainButton->GetTransform();
+    const auto pulses = [&](const std::string& text) {
+        Interface().SetMainButtonText(text);
+        Wait(0.18f);
+        const bool isSwollen = button.LocalScale().x > 1.1f;
+        Wait(0.3f);
+        EXPECT_TRUE(Shows(text));
+        EXPECT_THAT(button.LocalScale(), IsNear(Vec3(1)));
+        return isSwollen;
+    };
+    EXPECT_TRUE(pulses("Ready?"));
+    EXPECT_FALSE(pulses("Ready?"));
+    ChooseApproach('C');
+    Interface().StopMainButtonBounce();
+    EXPECT_FALSE(pulses("Go"));
+}
+
+TEST_F(CardPopupTest, AScriptCanReadTheCardAndShakeItsPicture) {
+    SetCardText("card14", "pf_reward", "8");
+    StartWithEnemy("6");
+    OpenCard(Ahead);
+    EXPECT_EQ(Popup().statsController->GetPfRewardValue(Popup().GetCurrentCardName()), "8");
+    EXPECT_THROW(Popup().AddListenerOnActionEndEvent(), NotImplementedError);
+
+    const auto up = [] { return Popup().cardObj->GetTransform().LocalRotation() * Vec3(0, 1, 0); };
+    const Vec3 atRest = up();
+    Popup().Object().Send("PlayCardBattleAnim");
+    Wait(0.1f);
+    EXPECT_THAT(up(), testing::Not(IsNear(atRest, 0.1f)));
+    Wait(1);
+    EXPECT_THAT(up(), IsNear(atRest));
 }
 
 }  // namespace

@@ -371,4 +371,15 @@ TEST_P(OverlayFitTest, EveryLineAndPageFitsAndHasItsPicture) {
 
 INSTANTIATE_TEST_SUITE_P(Readers, OverlayFitTest, testing::Combine(testing::Values("it", "en"), testing::Bool()));
 
+TEST_F(OverlayTest, AScriptCanOpenATutorialAndChangeThePictureOfItsBox) {
+    First<TutorialSceneOpener>()->tutorialId = "tutorial1";
+    First<TutorialSceneOpener>()->Open();
+    Step(2);
+    const auto sequencer = First<TutorialObjController>();
+    const auto picture = First<TutorialTextsController>()->tutorialImage->sprite;
+    ASSERT_TRUE(picture);
+    sequencer->SetTutorialImage(picture);
+    EXPECT_EQ(sequencer->tutorialBox->GetInChildren<Image>()->sprite, picture);
+}
+
 }  // namespace

@@ -236,4 +236,19 @@ TEST(ChapterKeyTest, AKeyNamesAChapterOnlyWithTwoNumbersThatFit) {
     }
 }
 
+TEST_F(DyingTest, ALostBattleRestartsTheChapterUnlessItIsBeingLeftAlready) {
+    for (const bool isLeaving : {false, true}) {
+        Restart();
+        StartWith("card7");
+        RecordLoads();
+        if (isLeaving) {
+            Pause();
+            Tap(Menu().backToMainMenuButton);
+        }
+        Interface().Object().Send("OnBattleLost");
+        ASSERT_TRUE(WaitUntil([&] { return !loads.empty(); }));
+        EXPECT_THAT(loads, ElementsAre(isLeaving ? "MainMenu" : "ChapterTitleScene"));
+    }
+}
+
 }  // namespace

@@ -119,4 +119,12 @@ TEST_F(ShellTest, TheEndEffectAppearsWhenTheCameraHasArrived) {
     }
 }
 
+TEST_F(ShellTest, AnySceneMayHoldTheComponentsThatDoNothing) {
+    LoadYaml(
+        "- {name: Idle, HomeIndicatorManager: {}, SettingsManager: {}, CardIconController: {}, ClickCollider: {}}");
+    Step();
+    Object("Idle").Send("ApplyEdgesForLandscape");
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 }  // namespace

@@ -36,7 +36,10 @@ void BoardManager::Describe(Type<BoardManager>& type) {
         .Field("rowContainers", &BoardManager::rowContainers)
         .Field("endGameCard", &BoardManager::endGameCard)
         .Field("onWalk", &BoardManager::onWalk)
-        .Method("CallRevealCardsActionEndHandler", &BoardManager::CallRevealCardsActionEndHandler);
+        .Method("CallRevealCardsActionEndHandler", &BoardManager::CallRevealCardsActionEndHandler)
+        .Method("DeactiveCardInPosition", &BoardManager::DeactiveCardInPosition)
+        .Method("DragPlayerOnCard", &BoardManager::DragPlayerOnCard)
+        .Method("TeleportPlayerOnCard", &BoardManager::TeleportPlayerOnCard);
 }
 
 std::string BoardManager::GetCardIdInDeck(const std::string& cardFullType) {

@@ -1,13 +1,13 @@
 #include "Engine/Math/Numbers.h"
+#include "Engine/Unicode/Unicode.h"
 #include "Orvik/Localization/CardDeckManager.h"
 #include "Scripts/Board/BoardManager.h"
 #include "Scripts/Card/CardController.h"
-#include "Scripts/Card/CardTypeString.h"
 #include "Scripts/DeadLockChecker.h"
 #include "Scripts/OutcomeManager/OutcomeManager.h"
 
 using namespace Engine;
-using CardTypeString::Split;
+using Unicode::Split;
 
 void BoardManager::ExecuteOutcomeCardEffect(char outcomeType) {
     Log::Info("ExecuteOutcomeCardEffect: {}", outcomeType);
@@ -44,7 +44,7 @@ void BoardManager::SkipEffect(const std::string& warning) {
 std::vector<BuffedCard> BoardManager::ParseBuffs(const std::string& entries, char separator) const {
     std::vector<BuffedCard> buffs;
     for (const std::string& entry : Split(entries, separator)) {
-        const std::vector<std::string> parts = Split(entry);
+        const std::vector<std::string> parts = Split(entry, '#');
         const std::optional<int> value = parts.size() == 2 ? ParseInt(parts[1]) : std::nullopt;
         if (!value) continue;
         const auto cards = GetCardControllersByIds({parts[0]});
@@ -83,7 +83,8 @@ std::vector<Ref<CardController>> BoardManager::HiddenCardsOf(const std::string& 
 // What a door does, and more: the camera may rest on the path, and the deadlock check hears of it.
 void BoardManager::UnlockHiddenPath(const std::string& path) {
     if (hiddenCardsByPath.contains(path)) {
-        for (const auto& card : HiddenCardsOf(path)) std::erase(forbiddenCardPositions, card->GetTransform().Position());
+        for (const auto& card : HiddenCardsOf(path))
+            std::erase(forbiddenCardPositions, card->GetTransform().Position());
         deadLockChecker->AddUnlockedPath(path);
     }
     RevealDoorHiddenCards(path);

@@ -10,7 +10,6 @@ namespace Orvik::Localization {
 class CardDeckManager;
 }
 
-
 // The strength badge of an enemy's card on the board.
 class CardEnemyInfoSetter : public Engine::Component {
 public:

@@ -33,9 +33,9 @@ void DialogueObjController::Describe(Type<DialogueObjController>& type) {
         .Field("dialogueTextsController", &DialogueObjController::dialogueTextsController)
         .Field("lastCharacterSpoken", &DialogueObjController::lastCharacterSpoken)
         .Field("isNarrator", &DialogueObjController::isNarrator)
-        .Field("baseDialogueId", &DialogueObjController::baseId)
-        .Field("currentDialogueIndex", &DialogueObjController::currentIndex)
-        .Field("maxDialogueCount", &DialogueObjController::maxCount)
+        .Field("baseDialogueId", &DialogueObjController::baseDialogueId)
+        .Field("currentDialogueIndex", &DialogueObjController::currentDialogueIndex)
+        .Field("maxDialogueCount", &DialogueObjController::maxDialogueCount)
         .Method("SetCharacterImage", &DialogueObjController::SetCharacterImage)
         .Method("ShowNextDialogue", &DialogueObjController::ShowNextDialogue)
         .Inject(&DialogueObjController::Inject);
@@ -44,25 +44,25 @@ void DialogueObjController::Describe(Type<DialogueObjController>& type) {
 DialogueObjController::DialogueObjController() : OverlaySequencer(DialogueOverlay, "ShowNextDialogue", ExitSeconds) {}
 
 void DialogueObjController::OnStart() {
-    ReadIdToShow();
+    baseDialogueId = DialogueOverlay.IdToShow(baseDialogueId);
     CalculateMaxDialogueCount();
     SetCurrentDialogueId();
     InitializeDialogue();
 }
 
 void DialogueObjController::CalculateMaxDialogueCount() {
-    maxCount = NumberedRows::Count(*dialogueManager, baseId);
+    maxDialogueCount = NumberedRows::Count(*dialogueManager, baseDialogueId);
 }
 
 void DialogueObjController::SetCurrentDialogueId() {
-    dialogueTextsController->SetDialogueId(CurrentRowKey());
+    dialogueTextsController->SetDialogueId(NumberedRows::Key(baseDialogueId, currentDialogueIndex));
 }
 
 void DialogueObjController::ShowNextDialogue() {
-    if (!Advance(onEndDialgueCallback)) return;
+    if (!Advance(currentDialogueIndex, maxDialogueCount, onEndDialgueCallback)) return;
     SetCurrentDialogueId();
     dialogueTextsController->RefreshDialogue();
-    if (!Speakers::AreSame(CharacterOfLine(currentIndex), lastCharacterSpoken)) {
+    if (!Speakers::AreSame(CharacterOfLine(currentDialogueIndex), lastCharacterSpoken)) {
         BackgroundMusicPlayer::Try(&BackgroundMusicPlayer::PlaySfxDialogueClose);
     }
     InitializeDialogue();
@@ -74,9 +74,9 @@ void DialogueObjController::InitializeDialogue() {
     dialogueBox->SetActive(!isNarrator);
     narratorBox->SetActive(isNarrator);
     SetInitialState();
-    lastCharacterSpoken = CharacterOfLine(currentIndex);
+    lastCharacterSpoken = CharacterOfLine(currentDialogueIndex);
 
-    if (IsFirstRow()) BackgroundMusicPlayer::Try(&BackgroundMusicPlayer::PlaySfxPopOpen);
+    if (currentDialogueIndex == 1) BackgroundMusicPlayer::Try(&BackgroundMusicPlayer::PlaySfxPopOpen);
     if (isNarrator) {
         ShowNarrator();
     } else {
@@ -87,7 +87,7 @@ void DialogueObjController::InitializeDialogue() {
 void DialogueObjController::SetInitialState() {
     avatarLeftGO->SetActive(!isNarrator && isLeft);
     avatarRightGO->SetActive(!isNarrator && !isLeft);
-    playEntranceAnim = HasCharacterChangedFromPrevious() || IsFirstRow();
+    playEntranceAnim = HasCharacterChangedFromPrevious() || currentDialogueIndex == 1;
     playExitAnim = WillCharacterChangeToNext();
 }
 
@@ -134,21 +134,21 @@ bool DialogueObjController::IsRed() const {
 }
 
 bool DialogueObjController::HasCharacterChangedFromPrevious() const {
-    const std::string character = CharacterOfLine(currentIndex);
+    const std::string character = CharacterOfLine(currentDialogueIndex);
     return character.empty() || lastCharacterSpoken.empty() || !Speakers::AreSame(character, lastCharacterSpoken);
 }
 
 // Only a change of side counts: one speaker on the right gives way to another without leaving.
 bool DialogueObjController::WillCharacterChangeToNext() const {
-    if (IsLastRow()) return true;
-    const std::string current = CharacterOfLine(currentIndex);
-    const std::string next = CharacterOfLine(currentIndex + 1);
+    if (currentDialogueIndex == maxDialogueCount) return true;
+    const std::string current = CharacterOfLine(currentDialogueIndex);
+    const std::string next = CharacterOfLine(currentDialogueIndex + 1);
     return Speakers::IsNarratorCharacter(current) != Speakers::IsNarratorCharacter(next) ||
            Speakers::IsRedCharacter(current) != Speakers::IsRedCharacter(next);
 }
 
 std::string DialogueObjController::CharacterOfLine(int number) const {
-    return dialogueManager->GetDialogue(NumberedRows::Key(baseId, number), "character");
+    return dialogueManager->GetDialogue(NumberedRows::Key(baseDialogueId, number), "character");
 }
 
 UITweenerPosition& DialogueObjController::CurrentAvatar() const {

@@ -57,5 +57,8 @@ private:
 
     std::string lastCharacterSpoken;
     bool isNarrator = false;
+    std::string baseDialogueId;
+    int currentDialogueIndex = 1;
+    int maxDialogueCount = 0;
     Orvik::Localization::DialogueManager* dialogueManager = nullptr;
 };

@@ -29,7 +29,9 @@ Ref<MeshText> LabelOf(const Ref<Button>& button) {
 void MainMenuSceneManager::SetUpSettings() {
     settingsPanel->SetActive(false);
 
-    const auto stepMusic = [this](int step) { VolumeStepper::Step(Channel::Music, musicVolume, step, musicVolumeText); };
+    const auto stepMusic = [this](int step) {
+        VolumeStepper::Step(Channel::Music, musicVolume, step, musicVolumeText);
+    };
     const auto stepSfx = [this](int step) { VolumeStepper::Step(Channel::Effects, sfxVolume, step, sfxVolumeText); };
     increaseMusicVolume->onClick.AddListener(this, std::bind_front(stepMusic, +1));
     decreaseMusicVolume->onClick.AddListener(this, std::bind_front(stepMusic, -1));

@@ -3,14 +3,13 @@
 #include "Engine/Settings/Settings.h"
 #include "Engine/Ui/Button.h"
 #include "Scripts/PlayerPrefsManager.h"
+#include "Scripts/Runs/Chapter.h"
 #include "Scripts/Utils/SceneOpener.h"
 
 using namespace Engine;
 
 namespace {
 
-constexpr int LastRun = 2;
-constexpr int LastChapter = 5;
 constexpr int ApproachPoints = 6;
 
 }  // namespace
@@ -55,8 +54,8 @@ void TripleButtonSequence::OpenLastChapter() {
     PlayerPrefsManager::SetCurrentTPoints(ApproachPoints);
     PlayerPrefsManager::SetCurrentFPoints(ApproachPoints);
     PlayerPrefsManager::SetCurrentCPoints(ApproachPoints);
-    PlayerPrefsManager::SetCurrentRun(LastRun);
-    PlayerPrefsManager::SetCurrentChapter(LastChapter);
+    PlayerPrefsManager::SetCurrentRun(LastChapter.run);
+    PlayerPrefsManager::SetCurrentChapter(LastChapter.number);
     Settings().SetInt(PlayerPrefsManager::SAVE_GAME_KEY, 0);
     Settings().Save();
 

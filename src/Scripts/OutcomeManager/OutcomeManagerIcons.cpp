@@ -35,7 +35,8 @@ void Bob(const OutcomeManager::FloatingIconData& floating) {
     }
     // Under a card this never builds up into a spin, which keeps the icon readable.
     if (floating.enableRotation) {
-        transform.SetLocalRotation(transform.LocalRotation() * FromEuler({0, 0, floating.rotationSpeed * Time::Delta()}));
+        transform.SetLocalRotation(transform.LocalRotation() *
+                                   FromEuler({0, 0, floating.rotationSpeed * Time::Delta()}));
     }
 }
 

@@ -12,8 +12,9 @@ void Overlay::Open(const std::string& id) const {
     Scenes().Load(sceneName, LoadMode::Additive);
 }
 
-std::string Overlay::IdToShow() const {
-    return Settings().GetString(settingKey);
+std::string Overlay::IdToShow(const std::string& fallback) const {
+    const std::string id = Settings().GetString(settingKey);
+    return id.empty() ? fallback : id;
 }
 
 void Overlay::Close() const {

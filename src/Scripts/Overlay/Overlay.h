@@ -10,8 +10,8 @@ struct Overlay {
 
     // Also marks the id as seen.
     void Open(const std::string& id) const;
-    // Empty when the overlay has never been opened.
-    std::string IdToShow() const;
+    // The fallback serves a scene that was loaded without being opened.
+    std::string IdToShow(const std::string& fallback) const;
     void Close() const;
 };
 

@@ -1,7 +1,6 @@
 #include "Scripts/Overlay/OverlaySequencer.h"
 
 #include "Engine/Tweens/Tweens.h"
-#include "Scripts/Overlay/NumberedRows.h"
 #include "Scripts/Utils/BackgroundMusicPlayer.h"
 
 using namespace Engine;
@@ -58,22 +57,14 @@ void OverlaySequencer::OnGoOnClick() {
     CallLater(stepMethod, playExitAnim ? exitSeconds : StepSeconds);
 }
 
-void OverlaySequencer::ReadIdToShow() {
-    if (std::string id = overlay.IdToShow(); !id.empty()) baseId = std::move(id);
-}
-
-bool OverlaySequencer::Advance(const Event<>& onEnd) {
+bool OverlaySequencer::Advance(int& row, int rowCount, const Event<>& onEnd) {
     isAnimating = false;
-    if (currentIndex < maxCount) {
-        ++currentIndex;
+    if (row < rowCount) {
+        ++row;
         return true;
     }
     BackgroundMusicPlayer::Try(&BackgroundMusicPlayer::PlaySfxPopClose);
     onEnd.Raise();
     overlay.Close();
     return false;
-}
-
-std::string OverlaySequencer::CurrentRowKey() const {
-    return NumberedRows::Key(baseId, currentIndex);
 }

@@ -29,16 +29,8 @@ protected:
     virtual std::vector<Ref<SceneObject>> Arrows() const = 0;
     virtual void PlayExit() = 0;
 
-    void ReadIdToShow();
-    // Moves to the next row. After the last it ends the overlay instead, and answers false.
-    bool Advance(const Event<>& onEnd);
-    std::string CurrentRowKey() const;
-    bool IsFirstRow() const { return currentIndex == 1; }
-    bool IsLastRow() const { return currentIndex == maxCount; }
-
-    std::string baseId;
-    int currentIndex = 1;
-    int maxCount = 0;
+    // Moves on to the next row. After the last it ends the overlay instead, and answers false.
+    bool Advance(int& row, int rowCount, const Event<>& onEnd);
 
 private:
     void OnEnable() override;

@@ -28,14 +28,10 @@ constexpr Placement CenterStage{{0, 0.24f, -11.55f}, 180};
 
 constexpr Opening TestOpening{{0, 0}, "Reveal", {{0, 0, 4.65f}, 180}};
 constexpr std::array Openings{
-    Opening{{1, 1}, "dialogue1#Reveal#tutorial1", Outdoors},
-    Opening{{1, 2}, "dialogue5#Reveal", Outdoors},
-    Opening{{1, 3}, "dialogue11#Reveal", Outdoors},
-    Opening{{1, 4}, "dialogue17#Reveal", Indoors},
-    Opening{{2, 1}, "dialogue21#Reveal#tutorial8", Outdoors},
-    Opening{{2, 2}, "dialogue26#Reveal", Outdoors},
-    Opening{{2, 3}, "dialogue30#Reveal", Outdoors},
-    Opening{{2, 4}, "dialogue33#Reveal", Indoors},
+    Opening{{1, 1}, "dialogue1#Reveal#tutorial1", Outdoors},  Opening{{1, 2}, "dialogue5#Reveal", Outdoors},
+    Opening{{1, 3}, "dialogue11#Reveal", Outdoors},           Opening{{1, 4}, "dialogue17#Reveal", Indoors},
+    Opening{{2, 1}, "dialogue21#Reveal#tutorial8", Outdoors}, Opening{{2, 2}, "dialogue26#Reveal", Outdoors},
+    Opening{{2, 3}, "dialogue30#Reveal", Outdoors},           Opening{{2, 4}, "dialogue33#Reveal", Indoors},
     Opening{{2, 5}, "dialogue37#Reveal", CenterStage},
 };
 

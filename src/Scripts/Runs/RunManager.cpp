@@ -58,7 +58,8 @@ void RunManager::Describe(Type<RunManager>& type) {
         .Field("currentCard", &RunManager::currentCard)
         .Field("forceGameOverAfterDialogue20", &RunManager::forceGameOverAfterDialogue20)
         .Field("deadLockChecker", &RunManager::deadLockChecker)
-        .Method("StartRun", &RunManager::StartRun);
+        .Method("StartRun", &RunManager::StartRun)
+        .Method("OnThanksPanelButtonClick", &RunManager::OnThanksPanelButtonClick);
 }
 
 void RunManager::Inject(Orvik::Localization::CardDeckManager& deckManager,

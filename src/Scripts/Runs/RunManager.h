@@ -13,7 +13,7 @@ class MeshText;
 namespace Orvik::Localization {
 class CardDeckManager;
 class UIManager;
-}
+}  // namespace Orvik::Localization
 
 class BoardManager;
 class ChapterSceneInitializer;

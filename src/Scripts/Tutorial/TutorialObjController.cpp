@@ -23,9 +23,9 @@ void TutorialObjController::Describe(Type<TutorialObjController>& type) {
         .Field("tutorialBox", &TutorialObjController::tutorialBox)
         .Field("tutorialTextsController", &TutorialObjController::tutorialTextsController)
         .Field("arrow", &TutorialObjController::arrow)
-        .Field("baseTutorialId", &TutorialObjController::baseId)
-        .Field("currentTutorialIndex", &TutorialObjController::currentIndex)
-        .Field("maxTutorialCount", &TutorialObjController::maxCount)
+        .Field("baseTutorialId", &TutorialObjController::baseTutorialId)
+        .Field("currentTutorialIndex", &TutorialObjController::currentTutorialIndex)
+        .Field("maxTutorialCount", &TutorialObjController::maxTutorialCount)
         .Method("SetTutorialImage", &TutorialObjController::SetTutorialImage)
         .Method("ShowNextTutorial", &TutorialObjController::ShowNextTutorial)
         .Inject(&TutorialObjController::Inject);
@@ -34,22 +34,22 @@ void TutorialObjController::Describe(Type<TutorialObjController>& type) {
 TutorialObjController::TutorialObjController() : OverlaySequencer(TutorialOverlay, "ShowNextTutorial", ExitSeconds) {}
 
 void TutorialObjController::OnStart() {
-    ReadIdToShow();
+    baseTutorialId = TutorialOverlay.IdToShow(baseTutorialId);
     CalculateMaxTutorialCount();
     SetCurrentTutorialId();
     InitializeTutorial();
 }
 
 void TutorialObjController::CalculateMaxTutorialCount() {
-    maxCount = NumberedRows::Count(*tutorialManager, baseId);
+    maxTutorialCount = NumberedRows::Count(*tutorialManager, baseTutorialId);
 }
 
 void TutorialObjController::SetCurrentTutorialId() {
-    tutorialTextsController->SetTutorialId(CurrentRowKey());
+    tutorialTextsController->SetTutorialId(NumberedRows::Key(baseTutorialId, currentTutorialIndex));
 }
 
 void TutorialObjController::ShowNextTutorial() {
-    if (!Advance(onEndTutorialCallback)) return;
+    if (!Advance(currentTutorialIndex, maxTutorialCount, onEndTutorialCallback)) return;
     BackgroundMusicPlayer::Try(&BackgroundMusicPlayer::PlaySfxNextPage);
     SetCurrentTutorialId();
     tutorialTextsController->RefreshTutorial();
@@ -57,8 +57,8 @@ void TutorialObjController::ShowNextTutorial() {
 }
 
 void TutorialObjController::InitializeTutorial() {
-    playEntranceAnim = IsFirstRow();
-    playExitAnim = IsLastRow();
+    playEntranceAnim = currentTutorialIndex == 1;
+    playExitAnim = currentTutorialIndex == maxTutorialCount;
 
     const auto fade = tutorialBox->Get<UIFade>();
     if (playEntranceAnim) {

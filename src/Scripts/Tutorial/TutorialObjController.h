@@ -39,5 +39,8 @@ private:
     void ShowNextTutorial();
     void InitializeTutorial();
 
+    std::string baseTutorialId;
+    int currentTutorialIndex = 1;
+    int maxTutorialCount = 0;
     Orvik::Localization::TutorialManager* tutorialManager = nullptr;
 };

@@ -8,15 +8,16 @@
 using namespace Engine;
 
 void UIBuffCard::Describe(Type<UIBuffCard>& type) {
-    type.Extends<UIChoiceCard>().Inject(&UIBuffCard::Inject)
-.Field("costStatText", &UIBuffCard::costStatText)
-.Field("obtainStatText", &UIBuffCard::obtainStatText)
-.Field("gainNumber", &UIBuffCard::gainNumber)
-.Field("gainName", &UIBuffCard::gainName)
-.Field("cardImage", &UIBuffCard::cardImage)
-.Field("trickerySprite", &UIBuffCard::trickerySprite)
-.Field("fearSprite", &UIBuffCard::fearSprite)
-.Field("chatSprite", &UIBuffCard::chatSprite);
+    type.Extends<UIChoiceCard>()
+        .Inject(&UIBuffCard::Inject)
+        .Field("costStatText", &UIBuffCard::costStatText)
+        .Field("obtainStatText", &UIBuffCard::obtainStatText)
+        .Field("gainNumber", &UIBuffCard::gainNumber)
+        .Field("gainName", &UIBuffCard::gainName)
+        .Field("cardImage", &UIBuffCard::cardImage)
+        .Field("trickerySprite", &UIBuffCard::trickerySprite)
+        .Field("fearSprite", &UIBuffCard::fearSprite)
+        .Field("chatSprite", &UIBuffCard::chatSprite);
 }
 
 std::string UIBuffCard::LabelId(StatType stat) {
@@ -30,7 +31,9 @@ void UIBuffCard::SetBuff(const BuffData& buff) {
 }
 
 void UIBuffCard::UpdateUI() {
-    for (const auto& label : {costStatText, obtainStatText, gainNumber, gainName}) label->text.clear();
+    for (const auto& label : {costStatText, obtainStatText, gainNumber, gainName}) {
+        if (label) label->text.clear();
+    }
     if (!buffData) return;
 
     const auto show = [this](StatType stat, std::string_view name, const std::shared_ptr<Sprite>& sprite) {
@@ -38,8 +41,8 @@ void UIBuffCard::UpdateUI() {
         if (change < 0) costStatText->text = fmt::format("{}{}", -change, name.front());
         if (change <= 0) return;
         obtainStatText->text = fmt::format("+{} {}", change, name);
-        gainNumber->text = fmt::format("+{}", change);
-        gainName->text = uiManager->GetUI(LabelId(stat), "text");
+        if (gainNumber) gainNumber->text = fmt::format("+{}", change);
+        if (gainName) gainName->text = uiManager->GetUI(LabelId(stat), "text");
         cardImage->sprite = sprite;
     };
     show(StatType::Inganno, "Trickery", trickerySprite);

@@ -22,7 +22,7 @@ public:
     // These two are never translated.
     Ref<Engine::MeshText> costStatText;
     Ref<Engine::MeshText> obtainStatText;
-    // The gain in the player's language.
+    // The gain in the player's language. Either may be unset.
     Ref<Engine::MeshText> gainNumber;
     Ref<Engine::MeshText> gainName;
     Ref<Engine::Image> cardImage;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Label.h"
 #include "Scripts/UIManager/UIPlayerManager.h"
 
@@ -10,18 +11,28 @@ using namespace Engine;
 
 void UIBuffManager::Describe(Type<UIBuffManager>& type) {
     type.Extends<UIChoicePanel>()
-.Field("buffCard1", &UIBuffManager::buffCard1)
-.Field("buffCard2", &UIBuffManager::buffCard2)
-.Field("buffCard3", &UIBuffManager::buffCard3)
-.Field("closeButton", &UIBuffManager::closeButton)
-.Field("txtMalus1", &UIBuffManager::txtMalus1)
-.Field("txtMalus2", &UIBuffManager::txtMalus2)
-.Field("txtMalus3", &UIBuffManager::txtMalus3)
-.Field("numberMalus1", &UIBuffManager::numberMalus1)
-.Field("numberMalus2", &UIBuffManager::numberMalus2)
-.Field("numberMalus3", &UIBuffManager::numberMalus3)
-.Field("titleBuffText", &UIBuffManager::titleBuffText)
-.Field("buffTitleID", &UIBuffManager::buffTitleID);
+        .Field("buffCard1", &UIBuffManager::buffCard1)
+        .Field("buffCard2", &UIBuffManager::buffCard2)
+        .Field("buffCard3", &UIBuffManager::buffCard3)
+        .Field("closeButton", &UIBuffManager::closeButton)
+        .Field("txtMalus1", &UIBuffManager::txtMalus1)
+        .Field("txtMalus2", &UIBuffManager::txtMalus2)
+        .Field("txtMalus3", &UIBuffManager::txtMalus3)
+        .Field("numberMalus1", &UIBuffManager::numberMalus1)
+        .Field("numberMalus2", &UIBuffManager::numberMalus2)
+        .Field("numberMalus3", &UIBuffManager::numberMalus3)
+        .Field("titleBuffText", &UIBuffManager::titleBuffText)
+        .Field("buffTitleID", &UIBuffManager::buffTitleID)
+        .Method("OnCardClick", &UIBuffManager::OnCardClick)
+        .Method("StatsUpdate", &UIBuffManager::StatsUpdate)
+        .Method("FadeInBuffCards", &UIBuffManager::FadeInBuffCards)
+        .Method("FadeOutBuffCards", &UIBuffManager::FadeOutBuffCards);
+}
+
+void UIBuffManager::OnCreate() {
+    buffCard1CanvasGroup = CanvasGroupOf(buffCard1);
+    buffCard2CanvasGroup = CanvasGroupOf(buffCard2);
+    buffCard3CanvasGroup = CanvasGroupOf(buffCard3);
 }
 
 void UIBuffManager::ShowTexts() {

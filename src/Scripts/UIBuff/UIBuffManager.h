@@ -34,7 +34,15 @@ public:
     std::string buffTitleID = "buff_message";
 
 private:
+    void OnCreate() override;
     std::vector<Ref<UIChoiceCard>> Cards() const override { return {buffCard1, buffCard2, buffCard3}; }
+    std::vector<Ref<Engine::CanvasGroup>> CardCanvasGroups() const override {
+        return {buffCard1CanvasGroup, buffCard2CanvasGroup, buffCard3CanvasGroup};
+    }
     void ShowTexts() override;
     void OnCardTapped(const Ref<UIChoiceCard>& card) override { OnCardClick(card.As<UIBuffCard>()); }
+
+    Ref<Engine::CanvasGroup> buffCard1CanvasGroup;
+    Ref<Engine::CanvasGroup> buffCard2CanvasGroup;
+    Ref<Engine::CanvasGroup> buffCard3CanvasGroup;
 };

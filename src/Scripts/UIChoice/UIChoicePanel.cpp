@@ -12,16 +12,16 @@ using namespace Engine;
 
 void UIChoicePanel::Describe(Type<UIChoicePanel>& type) {
     type.Inject(&UIChoicePanel::Inject)
-.Field("uiPlayer", &UIChoicePanel::uiPlayer)
-.Field("cardsFadeDuration", &UIChoicePanel::cardsFadeDuration)
-.Field("cardsStaggerDelay", &UIChoicePanel::cardsStaggerDelay)
-.Field("cardsFadeCurve", &UIChoicePanel::cardsFadeCurve)
-.Field("backdrop", &UIChoicePanel::backdrop)
-.Method("CloseWithFadeOut", &UIChoicePanel::CloseWithFadeOut);
+        .Field("uiPlayer", &UIChoicePanel::uiPlayer)
+        .Field("cardsFadeDuration", &UIChoicePanel::cardsFadeDuration)
+        .Field("cardsStaggerDelay", &UIChoicePanel::cardsStaggerDelay)
+        .Field("cardsFadeCurve", &UIChoicePanel::cardsFadeCurve)
+        .Field("backdrop", &UIChoicePanel::backdrop)
+        .Method("CloseWithFadeOut", &UIChoicePanel::CloseWithFadeOut);
 }
 
-void UIChoicePanel::OnCreate() {
-    for (const auto& card : Cards()) cardCanvasGroups.push_back(card->Object().GetOrAdd<CanvasGroup>());
+Ref<CanvasGroup> UIChoicePanel::CanvasGroupOf(const Ref<UIChoiceCard>& card) {
+    return card->Object().GetOrAdd<CanvasGroup>();
 }
 
 void UIChoicePanel::OnEnable() {
@@ -67,7 +67,9 @@ std::string UIChoicePanel::Text(const std::string& labelId) const {
 }
 
 Routine UIChoicePanel::FadeInCards() {
-    for (const auto& group : cardCanvasGroups) group->alpha = 0;
+    for (const auto& group : CardCanvasGroups()) {
+        if (group) group->alpha = 0;
+    }
     co_await FadeOneAfterAnother(true);
 }
 
@@ -78,9 +80,10 @@ Routine UIChoicePanel::FadeOutCards() {
 
 Routine UIChoicePanel::FadeOneAfterAnother(bool fadeIn) {
     if (backdrop) StartRoutine(CurveFade(backdrop, cardsFadeCurve, cardsFadeDuration, fadeIn));
-    for (const auto& group : cardCanvasGroups) {
-        if (group != cardCanvasGroups.front()) co_await Seconds(cardsStaggerDelay);
-        StartRoutine(CurveFade(group, cardsFadeCurve, cardsFadeDuration, fadeIn));
+    const std::vector<Ref<CanvasGroup>> groups = CardCanvasGroups();
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        if (index > 0) co_await Seconds(cardsStaggerDelay);
+        if (groups[index]) StartRoutine(CurveFade(groups[index], cardsFadeCurve, cardsFadeDuration, fadeIn));
     }
 }
 

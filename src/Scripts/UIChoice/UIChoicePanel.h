@@ -26,11 +26,14 @@ public:
     Ref<Engine::CanvasGroup> backdrop;
 
 protected:
-    // In the order in which they fade.
+    // Both in the order in which the cards fade.
     virtual std::vector<Ref<UIChoiceCard>> Cards() const = 0;
+    virtual std::vector<Ref<Engine::CanvasGroup>> CardCanvasGroups() const = 0;
     virtual void ShowTexts() = 0;
     virtual void OnCardTapped(const Ref<UIChoiceCard>& card) = 0;
 
+    // Adds one when the card has none.
+    static Ref<Engine::CanvasGroup> CanvasGroupOf(const Ref<UIChoiceCard>& card);
     void Select(const Ref<UIChoiceCard>& card);
     static void Refuse(const Ref<UIChoiceCard>& card, std::string_view warning);
     std::string Text(const std::string& labelId) const;
@@ -40,7 +43,6 @@ protected:
     Ref<UIChoiceCard> selectedCard;
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -48,5 +50,4 @@ private:
 
     Event<> onCardSelectedHandler;
     Orvik::Localization::UIManager* UIManager = nullptr;
-    std::vector<Ref<Engine::CanvasGroup>> cardCanvasGroups;
 };

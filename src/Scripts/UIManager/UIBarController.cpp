@@ -5,12 +5,12 @@
 using namespace Engine;
 
 void UIBarController::Describe(Type<UIBarController>& type) {
-    type
-.Field("maxValTxt", &UIBarController::maxValTxt)
-.Field("currentValTxt", &UIBarController::currentValTxt)
-.Field("barObj", &UIBarController::barObj)
-.Field("maxVal", &UIBarController::maxVal)
-.Field("currentVal", &UIBarController::currentVal);
+    type.Field("maxValTxt", &UIBarController::maxValTxt)
+        .Field("currentValTxt", &UIBarController::currentValTxt)
+        .Field("barObj", &UIBarController::barObj)
+        .Field("maxVal", &UIBarController::maxVal)
+        .Field("currentVal", &UIBarController::currentVal)
+        .Method("DecreasePoints", &UIBarController::DecreasePoints);
 }
 
 void UIBarController::SetValue(int val) {

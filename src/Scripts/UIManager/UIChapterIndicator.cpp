@@ -9,10 +9,10 @@ using namespace Engine;
 
 void UIChapterIndicator::Describe(Type<UIChapterIndicator>& type) {
     type.Inject(&UIChapterIndicator::Inject)
-.Field("chapterIndicator", &UIChapterIndicator::chapterIndicator)
-.Field("scopeIndicator", &UIChapterIndicator::scopeIndicator)
-.Field("chapterID", &UIChapterIndicator::chapterID)
-.Field("scopeID", &UIChapterIndicator::scopeID);
+        .Field("chapterIndicator", &UIChapterIndicator::chapterIndicator)
+        .Field("scopeIndicator", &UIChapterIndicator::scopeIndicator)
+        .Field("chapterID", &UIChapterIndicator::chapterID)
+        .Field("scopeID", &UIChapterIndicator::scopeID);
 }
 
 void UIChapterIndicator::OnStart() {

@@ -22,34 +22,40 @@ using namespace Engine;
 
 void UIMainManager::Describe(Type<UIMainManager>& type) {
     type.Inject(&UIMainManager::Inject)
-.Field("deathManager", &UIMainManager::deathManager)
-.Field("boardManager", &UIMainManager::boardManager)
-.Field("shopItemMemoryManager", &UIMainManager::shopItemMemoryManager)
-.Field("buffMemoryManager", &UIMainManager::buffMemoryManager)
-.Field("mainButton", &UIMainManager::mainButton)
-.Field("CloseBtn", &UIMainManager::CloseBtn)
-.Field("mainButtonTxt", &UIMainManager::mainButtonTxt)
-.Field("gainPFTxt", &UIMainManager::gainPFTxt)
-.Field("cardUI", &UIMainManager::cardUI)
-.Field("buffUI", &UIMainManager::buffUI)
-.Field("shopUI", &UIMainManager::shopUI)
-.Field("playerUI", &UIMainManager::playerUI)
-.Field("pauseMenuPanel", &UIMainManager::pauseMenuPanel)
-.Field("deathPanel", &UIMainManager::deathPanel)
-.Field("specialDeathPanel", &UIMainManager::specialDeathPanel)
-.Field("mainButtonImage1", &UIMainManager::mainButtonImage1)
-.Field("mainButtonImage2", &UIMainManager::mainButtonImage2)
-.Field("btnPause", &UIMainManager::btnPause)
-.Field("btnPauseImage", &UIMainManager::btnPauseImage)
-.Field("imagesList", &UIMainManager::imagesList)
-.Field("cardUIFadeDuration", &UIMainManager::cardUIFadeDuration)
-.Field("cardUIFadeCurve", &UIMainManager::cardUIFadeCurve)
-.Field("mainCollider", &UIMainManager::mainCollider)
-.Field("cardControls", &UIMainManager::cardControls)
-.Field("hintTxt", &UIMainManager::hintTxt)
-.Field("mainButtonID", &UIMainManager::mainButtonID)
-.Method("CloseActiveUI", &UIMainManager::CloseActiveUI)
-.Method("OnBattleLost", &UIMainManager::OnBattleLost);
+        .Field("deathManager", &UIMainManager::deathManager)
+        .Field("boardManager", &UIMainManager::boardManager)
+        .Field("shopItemMemoryManager", &UIMainManager::shopItemMemoryManager)
+        .Field("buffMemoryManager", &UIMainManager::buffMemoryManager)
+        .Field("mainButton", &UIMainManager::mainButton)
+        .Field("CloseBtn", &UIMainManager::CloseBtn)
+        .Field("mainButtonTxt", &UIMainManager::mainButtonTxt)
+        .Field("gainPFTxt", &UIMainManager::gainPFTxt)
+        .Field("cardUI", &UIMainManager::cardUI)
+        .Field("buffUI", &UIMainManager::buffUI)
+        .Field("shopUI", &UIMainManager::shopUI)
+        .Field("playerUI", &UIMainManager::playerUI)
+        .Field("pauseMenuPanel", &UIMainManager::pauseMenuPanel)
+        .Field("deathPanel", &UIMainManager::deathPanel)
+        .Field("specialDeathPanel", &UIMainManager::specialDeathPanel)
+        .Field("mainButtonImage1", &UIMainManager::mainButtonImage1)
+        .Field("mainButtonImage2", &UIMainManager::mainButtonImage2)
+        .Field("btnPause", &UIMainManager::btnPause)
+        .Field("btnPauseImage", &UIMainManager::btnPauseImage)
+        .Field("imagesList", &UIMainManager::imagesList)
+        .Field("cardUIFadeDuration", &UIMainManager::cardUIFadeDuration)
+        .Field("cardUIFadeCurve", &UIMainManager::cardUIFadeCurve)
+        .Field("mainCollider", &UIMainManager::mainCollider)
+        .Field("cardControls", &UIMainManager::cardControls)
+        .Field("hintTxt", &UIMainManager::hintTxt)
+        .Field("mainButtonID", &UIMainManager::mainButtonID)
+        .Method("CloseActiveUI", &UIMainManager::CloseActiveUI)
+        .Method("OnBattleLost", &UIMainManager::OnBattleLost)
+        .Method("OpenPauseMenuPanel", &UIMainManager::OpenPauseMenuPanel)
+        .Method("ClosePauseMenuPanel", &UIMainManager::ClosePauseMenuPanel)
+        .Method("ShowPlayerUI", &UIMainManager::ShowPlayerUI)
+        .Method("HidePlayerUI", &UIMainManager::HidePlayerUI)
+        .Method("SetMainButtonText", &UIMainManager::SetMainButtonText)
+        .Method("DecreasePointsForMove", &UIMainManager::DecreasePointsForMove);
 }
 
 void UIMainManager::OnStart() {
@@ -130,8 +136,8 @@ void UIMainManager::ResetBtnPauseSprite() {
 
 void UIMainManager::SetPauseButtonRole(bool closesMenu) {
     btnPause->onClick.RemoveAllListeners();
-    btnPause->onClick.AddListener(this,
-                                  closesMenu ? &UIMainManager::ClosePauseMenuPanel : &UIMainManager::OpenPauseMenuPanel);
+    btnPause->onClick.AddListener(
+        this, closesMenu ? &UIMainManager::ClosePauseMenuPanel : &UIMainManager::OpenPauseMenuPanel);
     const std::size_t picture = closesMenu ? 1 : 0;
     if (btnPauseImage && picture < imagesList.size()) btnPauseImage->sprite = imagesList[picture];
 }

@@ -2,6 +2,7 @@
 #include "Orvik/Localization/CardDeckManager.h"
 #include "Scripts/Board/BoardManager.h"
 #include "Scripts/Card/Strength.h"
+#include "Scripts/Runs/ChapterExit.h"
 #include "Scripts/UICard/UICardManager.h"
 #include "Scripts/UIManager/UIMainManager.h"
 #include "Scripts/UIManager/UIPlayerManager.h"
@@ -116,5 +117,5 @@ Routine UIMainManager::WinBattle(char approach) {
 }
 
 void UIMainManager::OnBattleLost() {
-    SceneFadeChanger::ChangeScene("ChapterTitleScene");
+    if (ChapterExit::Claim(*this)) SceneFadeChanger::ChangeScene("ChapterTitleScene");
 }

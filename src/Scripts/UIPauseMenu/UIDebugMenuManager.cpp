@@ -35,23 +35,23 @@ void ShowWhole(const Ref<MeshText>& label, float value) {
 }  // namespace
 
 void UIDebugMenuManager::Describe(Type<UIDebugMenuManager>& type) {
-    type
-.Field("chapterDropdown", &UIDebugMenuManager::chapterDropdown)
-.Field("feedbackText", &UIDebugMenuManager::feedbackText)
-.Field("psSlider", &UIDebugMenuManager::psSlider)
-.Field("pfSlider", &UIDebugMenuManager::pfSlider)
-.Field("tSlider", &UIDebugMenuManager::tSlider)
-.Field("cSlider", &UIDebugMenuManager::cSlider)
-.Field("fSlider", &UIDebugMenuManager::fSlider)
-.Field("psValueText", &UIDebugMenuManager::psValueText)
-.Field("pfValueText", &UIDebugMenuManager::pfValueText)
-.Field("tValueText", &UIDebugMenuManager::tValueText)
-.Field("cValueText", &UIDebugMenuManager::cValueText)
-.Field("fValueText", &UIDebugMenuManager::fValueText)
-.Field("unifiedSaveButton", &UIDebugMenuManager::unifiedSaveButton)
-.Field("playerManager", &UIDebugMenuManager::playerManager)
-.Field("deleteEnemyOutcomesButton", &UIDebugMenuManager::deleteEnemyOutcomesButton)
-.Field("chapterKeys", &UIDebugMenuManager::chapterKeys);
+    type.Field("chapterDropdown", &UIDebugMenuManager::chapterDropdown)
+        .Field("feedbackText", &UIDebugMenuManager::feedbackText)
+        .Field("psSlider", &UIDebugMenuManager::psSlider)
+        .Field("pfSlider", &UIDebugMenuManager::pfSlider)
+        .Field("tSlider", &UIDebugMenuManager::tSlider)
+        .Field("cSlider", &UIDebugMenuManager::cSlider)
+        .Field("fSlider", &UIDebugMenuManager::fSlider)
+        .Field("psValueText", &UIDebugMenuManager::psValueText)
+        .Field("pfValueText", &UIDebugMenuManager::pfValueText)
+        .Field("tValueText", &UIDebugMenuManager::tValueText)
+        .Field("cValueText", &UIDebugMenuManager::cValueText)
+        .Field("fValueText", &UIDebugMenuManager::fValueText)
+        .Field("unifiedSaveButton", &UIDebugMenuManager::unifiedSaveButton)
+        .Field("playerManager", &UIDebugMenuManager::playerManager)
+        .Field("deleteEnemyOutcomesButton", &UIDebugMenuManager::deleteEnemyOutcomesButton)
+        .Field("chapterKeys", &UIDebugMenuManager::chapterKeys)
+        .Method("SaveStatsAndMaybeChangeChapter", &UIDebugMenuManager::SaveStatsAndMaybeChangeChapter);
 }
 
 void UIDebugMenuManager::OnStart() {

@@ -9,17 +9,17 @@ void ReadValue(const Reader& reader, CurrencyType& value) {
 }
 
 void ReadValue(const Reader& reader, BonusType& value) {
-    value = reader.Choose<BonusType>({{"None", BonusType::None}, {"AddPF", BonusType::AddPF}, {"AddPS", BonusType::AddPS}});
+    value =
+        reader.Choose<BonusType>({{"None", BonusType::None}, {"AddPF", BonusType::AddPF}, {"AddPS", BonusType::AddPS}});
 }
 
 void ShopItem::Describe(Type<ShopItem>& type) {
-    type
-.Field("itemName", &ShopItem::itemName)
-.Field("icon", &ShopItem::icon)
-.Field("cost", &ShopItem::cost)
-.Field("costCurrency", &ShopItem::costCurrency)
-.Field("bonusType", &ShopItem::bonusType)
-.Field("bonusAmount", &ShopItem::bonusAmount);
+    type.Field("itemName", &ShopItem::itemName)
+        .Field("icon", &ShopItem::icon)
+        .Field("cost", &ShopItem::cost)
+        .Field("costCurrency", &ShopItem::costCurrency)
+        .Field("bonusType", &ShopItem::bonusType)
+        .Field("bonusAmount", &ShopItem::bonusAmount);
 }
 
 std::string ShopItem::GetBonusDescription() const {

@@ -7,10 +7,10 @@ using namespace Engine;
 
 void UIShopCard::Describe(Type<UIShopCard>& type) {
     type.Extends<UIChoiceCard>()
-.Field("itemImage", &UIShopCard::itemImage)
-.Field("itemName", &UIShopCard::itemName)
-.Field("costText", &UIShopCard::costText)
-.Field("effectDescriptionText", &UIShopCard::effectDescriptionText);
+        .Field("itemImage", &UIShopCard::itemImage)
+        .Field("itemName", &UIShopCard::itemName)
+        .Field("costText", &UIShopCard::costText)
+        .Field("effectDescriptionText", &UIShopCard::effectDescriptionText);
 }
 
 void UIShopCard::SetItem(const std::shared_ptr<ShopItem>& item) {

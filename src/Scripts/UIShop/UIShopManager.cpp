@@ -1,5 +1,6 @@
 #include "Scripts/UIShop/UIShopManager.h"
 
+#include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Label.h"
 #include "Scripts/UIManager/UIPlayerManager.h"
 
@@ -13,10 +14,19 @@ constexpr int Price = 5;
 
 void UIShopManager::Describe(Type<UIShopManager>& type) {
     type.Extends<UIChoicePanel>()
-.Field("shopCard1", &UIShopManager::shopCard1)
-.Field("shopCard3", &UIShopManager::shopCard3)
-.Field("shopTitleText", &UIShopManager::shopTitleText)
-.Field("shopTitleID", &UIShopManager::shopTitleID);
+        .Field("shopCard1", &UIShopManager::shopCard1)
+        .Field("shopCard3", &UIShopManager::shopCard3)
+        .Field("shopTitleText", &UIShopManager::shopTitleText)
+        .Field("shopTitleID", &UIShopManager::shopTitleID)
+        .Method("OnCardClick", &UIShopManager::OnCardClick)
+        .Method("ExecutePurchase", &UIShopManager::ExecutePurchase)
+        .Method("FadeInShopCards", &UIShopManager::FadeInShopCards)
+        .Method("FadeOutShopCards", &UIShopManager::FadeOutShopCards);
+}
+
+void UIShopManager::OnCreate() {
+    shopCard1CanvasGroup = CanvasGroupOf(shopCard1);
+    shopCard3CanvasGroup = CanvasGroupOf(shopCard3);
 }
 
 void UIShopManager::ShowTexts() {

@@ -21,9 +21,16 @@ public:
     std::string shopTitleID = "shop_message";
 
 private:
+    void OnCreate() override;
     std::vector<Ref<UIChoiceCard>> Cards() const override { return {shopCard1, shopCard3}; }
+    std::vector<Ref<Engine::CanvasGroup>> CardCanvasGroups() const override {
+        return {shopCard1CanvasGroup, shopCard3CanvasGroup};
+    }
     void ShowTexts() override;
     void OnCardTapped(const Ref<UIChoiceCard>& card) override { OnCardClick(card.As<UIShopCard>()); }
 
     bool CanAfford(const Ref<UIShopCard>& card) const;
+
+    Ref<Engine::CanvasGroup> shopCard1CanvasGroup;
+    Ref<Engine::CanvasGroup> shopCard3CanvasGroup;
 };

@@ -2,6 +2,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
 #include "Scripts/Camera/CameraDragController.h"
+#include "Scripts/Camera/CameraMovementController.h"
 #include "Scripts/Card/CardEnemyInfoSetter.h"
 #include "Support/ChapterTest.h"
 
@@ -195,6 +196,43 @@ TEST_F(BoardTest, DraggingThatComesOnInMidPressDoesNotJump) {
 
     MovePointerTo(Middle + Vec2(310, 0));
     EXPECT_NEAR(CameraOffset().x, 10.f / 1080 * Dragged().dragSpeed, 1e-3f);
+}
+
+TEST_F(BoardTest, TheBoardCanBeToldToWalkFarToTeleportNearAndToHideACard) {
+    const Cell far{4, 4}, beside{4, 5};
+    StartBoard({{far, "card7"}, {beside, "card7"}});
+    Board().DragPlayerOnCard(&Card(far).Object());
+    Wait(1.8f);
+    EXPECT_EQ(Board().currentCard.Get(), &Card(far));
+    Board().TeleportPlayerOnCard(&Card(beside).Object());
+    Wait(1.6f);
+    EXPECT_EQ(Board().rend->SharedMaterial()->GetFloat("_Dissolve"), 1);
+    Wait(1.2f);
+    EXPECT_EQ(Board().currentCard.Get(), &Card(beside));
+    EXPECT_THAT(First<CameraMovementController>()->GetCurrentPosition(), IsNear(Vec3(3, 0.24f, -11.45f)));
+
+    // The gaps before it in its row no longer count.
+    Board().DeactiveCardInPosition(4, 0);
+    EXPECT_FALSE(Card(far).Object().IsActiveSelf());
+}
+
+TEST_F(BoardTest, TheCamerasOutlineShowsTheBoundsAndEachForbiddenCell) {
+    StartBoard({{Left, ""}});
+    const auto boxes = Dragged().Outline();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[0].isWire);
+    EXPECT_THAT(boxes[0].bounds.extents, IsNear(Vec3(13.5f, 0.01f, 18)));
+    EXPECT_THAT(boxes[1].bounds.center, IsNear(Vec3(3, 0.15f, 4.55f)));
+    EXPECT_THAT(boxes[1].bounds.extents, IsNear(Vec3(1.5f, 0.005f, 1.25f)));
+}
+
+TEST_F(BoardTest, ASecondDragControllerRemovesItselfAndOneWithoutABoardSwitchesOff) {
+    LoadYaml("[{name: First, CameraDragController: {}}, {name: Second, CameraDragController: {}}]");
+    Step(2);
+    EXPECT_EQ(Dragged().Object().Name(), "First");
+    EXPECT_FALSE(SceneObject::Find("Second"));
+    EXPECT_FALSE(Dragged().IsEnabled());
+    EXPECT_TRUE(log.TakeError("BoardManager not assigned."));
 }
 
 }  // namespace

@@ -147,4 +147,13 @@ TEST_F(ChapterFlowTest, NoOtherChapterHasADeadlock) {
     EXPECT_TRUE(Loop().TakesTaps());
 }
 
+TEST_F(ChapterFlowTest, AForcedGameOverComesAtTheEndOfTheNextCard) {
+    StartBoard({{Ahead, "card7#Reveal"}});
+    Loop().forceGameOverAfterDialogue20 = true;
+    Play(Ahead);
+    Wait(2.1f);
+    EXPECT_TRUE(Card(Ahead).isVisited);
+    EXPECT_TRUE(Interface().deathPanel->IsActiveSelf());
+}
+
 }  // namespace

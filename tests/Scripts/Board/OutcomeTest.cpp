@@ -4,6 +4,7 @@
 #include "Scripts/Camera/CameraDragController.h"
 #include "Scripts/Card/CardEnemyInfoSetter.h"
 #include "Scripts/DeadLockChecker.h"
+#include "Scripts/OutcomeManager/OutcomeManager.h"
 #include "Support/ChapterTest.h"
 
 using namespace Engine;
@@ -167,6 +168,34 @@ TEST_F(OutcomeTest, AnEffectThatFindsNothingWarnsAndMovesThePawn) {
         EXPECT_EQ(log.Count(warning), 1);
         ExpectPlayToGoOn();
     }
+}
+
+TEST_F(OutcomeTest, ARewardListsItsBuffsWithCommas) {
+    StartBoard({{Left, "card14"}, {Right, "card22"}});
+    const auto buffs = Board().ParseBuffEnemyCardsReward("card22#-2,card14#1;card22#1,card99#4,card14#3");
+    using Buff = std::pair<Ref<CardController>, int>;
+    EXPECT_EQ(buffs, (std::vector<Buff>{{&Card(Right), -2}, {&Card(Left), 3}}));
+}
+
+TEST_F(OutcomeTest, ARequestWithNothingToShowSaysWhyAndEndsAtOnce) {
+    StartBoard({{Ahead, "card7"}, {Left, "card7#Hidden#a#1"}});
+    OutcomeManager& outcomes = *Board().outcomeManager;
+    int ends = 0;
+    outcomes.AddListenerToEndOfOutcome(this, [&ends] { ++ends; });
+    outcomes.RevealHiddenCards({&Card(Ahead)}, {});
+    outcomes.BuffEnemyCards({}, {});
+    outcomes.RevealImportantCards({}, {});
+    outcomes.TransformCard(&Card(Left), {}, {}, nullptr, {});
+    outcomes.GenerateCard(nullptr, "card7", "Character", Board().cardImages.front(), {});
+
+    EXPECT_EQ(ends, 5);
+    EXPECT_THAT(log.messages,
+                testing::IsSupersetOf(
+                    {"No hidden cards to reveal or all cards are already revealed.", "No cards provided to buff.",
+                     "No important cards provided.", "Transform failed: old card is not active in hierarchy.",
+                     "Transform failed: new card ID is null.", "Transform failed: new card type is null.",
+                     "Transform failed: new card material is null.", "Generation failed: old card is null."}));
+    EXPECT_TRUE(Loop().TakesTaps());
 }
 
 }  // namespace
