@@ -26,6 +26,8 @@ void CameraDragController::Describe(Type<CameraDragController>& type) {
 
 void CameraDragController::OnCreate() {
     if (Instance) {
+        // It lasts until the end of the frame, and must not start or drag meanwhile.
+        SetEnabled(false);
         Object().Destroy();
     } else {
         Instance = this;
