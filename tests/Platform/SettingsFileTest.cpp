@@ -4,10 +4,10 @@
 #include <csignal>
 #include <random>
 
-#include "Engine/Math/Numbers.h"
 #include "Engine/Settings/Settings.h"
 #include "Platform/PosixSettingsFile.h"
 #include "Support/LogWatch.h"
+#include "Support/Rounds.h"
 #include "Support/ScratchFolder.h"
 
 using namespace Engine;
@@ -162,10 +162,7 @@ TEST_F(SettingsFileTest, ALinkIsFollowedAndWhatIsNoFileIsLeftAlone) {
     EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
 }
 
-// Set LUMENFOLD_KILLS for a longer trial.
 TEST_F(SettingsFileTest, AKillInTheMiddleOfSavingLeavesOneWholeSave) {
-    const char* wanted = std::getenv("LUMENFOLD_KILLS");
-    const int kills = ParseInt(wanted ? wanted : "").value_or(25);
     PosixSettingsFile file(folder / "settings");
     const auto saveNext = [](SettingsStore& store) {
         const int generation = store.GetInt("A") + 1;
@@ -175,9 +172,8 @@ TEST_F(SettingsFileTest, AKillInTheMiddleOfSavingLeavesOneWholeSave) {
         store.Save();
     };
 
-    std::mt19937 random;
     int lastGeneration = 0;
-    for (int round = 0; round < kills; ++round) {
+    Rounds{.shortForm = 25, .longForm = 1000}.Play([&](unsigned seed) {
         std::array<int, 2> hasSaved{};
         ASSERT_EQ(pipe(hasSaved.data()), 0);
         const pid_t child = fork();
@@ -192,7 +188,7 @@ TEST_F(SettingsFileTest, AKillInTheMiddleOfSavingLeavesOneWholeSave) {
         char nothing = 0;
         EXPECT_EQ(read(hasSaved[0], &nothing, 1), 0);
         close(hasSaved[0]);
-        usleep(random() % 5000);
+        usleep(std::mt19937(seed)() % 5000);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
@@ -200,7 +196,7 @@ TEST_F(SettingsFileTest, AKillInTheMiddleOfSavingLeavesOneWholeSave) {
         ASSERT_GT(survivor.GetInt("A"), lastGeneration);
         lastGeneration = survivor.GetInt("A");
         ASSERT_EQ(survivor.GetInt("Z"), lastGeneration);
-    }
+    });
 }
 
 }  // namespace
