@@ -46,7 +46,6 @@ bool Window::IsVisible() const {
 }
 
 Window::News Window::HandleEvents() {
-    if (SDL_GetNumTouchDevices() > 0) Input::SetTouchSupported(true);
     if (Input::IsTextWanted() != (SDL_IsTextInputActive() == SDL_TRUE)) {
         (Input::IsTextWanted() ? SDL_StartTextInput : SDL_StopTextInput)();
     }
@@ -105,10 +104,7 @@ void Window::PassOnInput(const SDL_Event& event) const {
                                 .position = MouseToScreen(event.button.x, event.button.y)});
         case SDL_MOUSEMOTION:
             return Input::Push({.kind = MouseMove, .position = MouseToScreen(event.motion.x, event.motion.y)});
-        case SDL_MOUSEWHEEL:
-            return Input::Push({.kind = Wheel,
-                                .position = MouseToScreen(event.wheel.mouseX, event.wheel.mouseY),
-                                .wheel = event.wheel.preciseY});
+        case SDL_MOUSEWHEEL: return Input::Push({.kind = Wheel, .wheel = event.wheel.preciseY});
         case SDL_FINGERDOWN: return pushTouch(TouchDown);
         case SDL_FINGERMOTION: return pushTouch(TouchMove);
         case SDL_FINGERUP: return pushTouch(TouchUp);

@@ -207,6 +207,20 @@ TEST_F(StateMachineTest, EventsAnimateACopysOwnChildrenAndNeverDrift) {
     EXPECT_TRUE(Object("Card/Body").IsActiveSelf());
 }
 
+TEST_F(StateMachineTest, AnEventAlsoEndsWhatTheInterruptedOneGoesOnToPlay) {
+    LoadYaml(R"(
+- name: Card
+  StateMachine:
+    events:
+      Rise: {steps: [{position: [0, 1, 0], duration: 1}], onDone: [{call: ..SendEvent, with: Drift}]}
+      Drift: {steps: [{position: [5, 1, 0], duration: 3}]}
+      Land: {steps: [{position: 0, duration: 1}]}
+)");
+    for (const char* event : {"Rise", "Land"}) Get<StateMachine>("Card").SendEvent(event);
+    Wait(4);
+    EXPECT_EQ(Object("Card").GetTransform().LocalPosition(), Vec3(0));
+}
+
 TEST_F(StateMachineTest, PlaysEachTimeItAppears) {
     LoadYaml(R"(
 - name: Arm

@@ -57,8 +57,9 @@ TEST_F(LocalizedSceneTest, TheSavedLanguageComesBeforeTheDevicesAndEnglishLast) 
 
 TEST_F(LocalizedSceneTest, AMissingOrMalformedAssetIsLoggedAndStopsTheLoader) {
     AddFile("text/broken.tsv", "\uFEFFid\ttext_xx\nfirst\tcaff\xE8\nbroken\nlast\tx");
-    LoadYaml("[{name: A, UIInstaller: {initialLanguage: xx}, LocalUILoader: {fileITA: interface_it}, "
-             "CardDeckInstaller: , LocalCardDeckLoader: }]");
+    LoadYaml(
+        "[{name: A, UIInstaller: {initialLanguage: xx}, LocalUILoader: {fileITA: interface_it}, "
+        "CardDeckInstaller: , LocalCardDeckLoader: }]");
     EXPECT_TRUE(log.TakeError("no UI fileENG set"));
     EXPECT_TRUE(log.TakeError("no CardDeck fileITA set"));
     EXPECT_THAT(Service<UIManager>().Languages(), testing::IsEmpty());
@@ -71,7 +72,7 @@ TEST_F(LocalizedSceneTest, AMissingOrMalformedAssetIsLoggedAndStopsTheLoader) {
 
 TEST_F(LocalizedSceneTest, ALocalizedTextFollowsTheLanguageOnlyWhileItIsEnabled) {
     Scenes().LoadKept("Application");
-    LoadYaml("[{name: Text, LegacyText: , UILocalizedText: {key: dialogue.lupo}}]");
+    LoadYaml("[{name: Text, LegacyText: , UILocalizedText: {_key: dialogue.lupo}}]");
     const std::string& text = Get<Label>("Text").text;
     EXPECT_EQ(text, "Wolf");
     Service<LocalizationManager>().SetCurrentLanguage("it");
@@ -91,7 +92,7 @@ TEST_F(LocalizedSceneTest, ALocalizedTextFollowsTheLanguageOnlyWhileItIsEnabled)
 TEST_F(LocalizedSceneTest, AProviderFillsTheTextAndIsHeardOnlyWhileItsWatcherIsEnabled) {
     types.Add<Counter>();
     Scenes().LoadKept("Application");
-    LoadYaml(R"([{name: Text, LegacyText: , UILocalizedText: {key: "{0} keys"}, FormattedBehaviour: },
+    LoadYaml(R"([{name: Text, LegacyText: , UILocalizedText: {_key: "{0} keys"}, FormattedBehaviour: },
                  {name: Keys, Counter: }])");
     const std::string& text = Get<Label>("Text").text;
     Counter& keys = Get<Counter>("Keys");

@@ -39,6 +39,16 @@ TEST(ContentSourceTest, CutsLinesAndFieldsThenUnescapesThenTrims) {
     for (const auto& [text, entries] : cases) EXPECT_EQ(EntriesOf(text), entries) << text;
 }
 
+TEST(ContentSourceTest, AParserTakesAnotherDelimiterAndHasNoLineLeftOnceDisposed) {
+    StupidCsvParser parser(TextReader("a;b\tc\na;b\tc\nunread"), '\t');
+    EXPECT_THAT(parser.ReadFields(), ElementsAre("a;b", "c"));
+    parser.SetDelimiter(';');
+    EXPECT_THAT(parser.ReadFields(), ElementsAre("a", "b\tc"));
+    parser.Dispose();
+    EXPECT_TRUE(parser.EndOfData());
+    EXPECT_THAT(parser.ReadFields(), IsEmpty());
+}
+
 TEST(ContentSourceTest, SaysWhichLineIsMalformed) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"", "csv header has less than 2 columns"},

@@ -78,6 +78,31 @@ TEST_F(TweenerTest, AFirstBackwardPlayRunsFromTheEndAndNeedsAnActiveObject) {
     EXPECT_NEAR(Scale(), 3, Tolerance);
 }
 
+TEST_F(TweenerTest, EachCommandOfAnEditorOrASceneReachesItsEnd) {
+    TweenerBase& tweener = Place("TweenerScale: {}");
+    const struct {
+        const char* command;
+        float scaleAtOnce, scaleAtLast;
+        const char* heard;
+    } steps[] = {
+        {"InspectorPlayForward", 0, 1, "play begin finish "},
+        {"InspectorCompleteBackwards", 0, 0, "finish "},
+        {"InspectorCompleteInCurrentDirection", 1, 1, "finish "},
+        {"InspectorPlayBackwards", 1, 0, "play begin finish "},
+        {"InspectorCompleteInCurrentDirection", 0, 0, "finish "},
+        {"RestartBackwards", 1, 0, "play begin finish "},
+        {"InspectorCompleteForward", 1, 1, "finish "},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.command);
+        tweener.Object().Send(step.command);
+        EXPECT_EQ(Scale(), step.scaleAtOnce);
+        Wait(1.5f);
+        EXPECT_EQ(Scale(), step.scaleAtLast);
+        EXPECT_EQ(Heard(), step.heard);
+    }
+}
+
 TEST_F(TweenerTest, ADelayIsAShareOfTheSharedDuration) {
     AddFile("tweens/Slow.yaml", "data: {_durationSeconds: 2, _useEasing: true, _easing: InQuad}");
     TweenerBase& tweener = Place(

@@ -126,6 +126,24 @@ TEST_F(CanvasBrushes, AFixedSpacerKeepsTheFirstChildLeftmostOrTopmost) {
     }
 }
 
+TEST_F(CanvasBrushes, AFixedSpacerLaysOutAgainAfterEachChangeOfASetting) {
+    LoadYaml(
+        "- {name: Row, RectTransform: {}, FixedSpacer: {}, children: [{name: Only, RectTransform: {size: [8, 4]}}]}");
+    FixedSpacer& spacer = *First<FixedSpacer>();
+    const RectTransform& child = *spacer.FirstChild();
+    spacer.SetAlignment(FixedSpacer::AlignmentType::LeftOrBottom);
+    EXPECT_THAT(child.AnchoredPosition(), IsNear(Vec2(4, 0)));
+    spacer.SetAreChildrenHorizontal(false);
+    EXPECT_THAT(child.AnchoredPosition(), IsNear(Vec2(4, 2)));
+    EXPECT_THAT(child.AnchorMin(), IsNear(Vec2(0, 0.5f)));
+    spacer.SetIscontainerHorizontal(false);
+    EXPECT_THAT(child.AnchorMin(), IsNear(Vec2(0)));
+
+    Object("Only").DestroyNow();
+    EXPECT_FALSE(spacer.FirstChild());
+    EXPECT_EQ(spacer.ComputeChildrenSpace().space, 0);
+}
+
 TEST_F(CanvasBrushes, ACircularGroupSharesOutTheTurnAndKeepsOtherAngles) {
     LoadYaml(R"(- {name: Ring, CircularLayoutGroup: {}, children: [
         {name: A}, {name: B, Transform: {rotation: [10, 20, 5]}}, {name: C}, {name: D}]})");

@@ -164,7 +164,7 @@ TEST_F(SmallBehaviours, APinchIsReportedWhileExactlyTwoFingersTouch) {
     auto& detector = Get<PinchGestureDetector>("Pinch");
     EXPECT_FALSE(detector.IsEnabled());
 
-    Input::SetTouchSupported(true);
+    ports.device->supportsTouch = true;
     detector.SetEnabled(true);
     TouchDown(1, {100, 100});
     Step();

@@ -194,6 +194,23 @@ TEST_F(TweenGroupTest, ACoordinatorReportsOnceAndServesOnce) {
     EXPECT_EQ(Heard(), "none none ");
 }
 
+TEST_F(TweenGroupTest, AControllerCanBeGivenAnotherGroupAndTarget) {
+    auto& group = Place("", Member("A", "", "_tweenGroup: h") + "," + Member("B", "", "_tweenGroup: h"));
+    Note(group.onTweenGroupChange, "renamed");
+    for (const char* name : {"g", "h", "h"}) group.SetGroup(name);
+    group.SetTarget(&Object("B"));
+    Object("Group").Send("InspectorPlayBackwards");
+    Wait(1.5f);
+    EXPECT_EQ(Heard(), "renamed begin finish ");
+    EXPECT_EQ(Scale("A"), 1);
+    EXPECT_EQ(Scale("B"), 0);
+
+    ports.device->isPlaying = false;
+    Object("Group").Send("InspectorPlayForward");
+    EXPECT_TRUE(log.TakeError("You must be in play mode to use this command"));
+    EXPECT_FALSE(group.IsPlaying());
+}
+
 TEST_F(TweenGroupTest, ATransitionChainsItsGroupsAndRetracesThem) {
     PlaceTwoGroups("- {name: Link, TweenGroupsTransition: {_source: $One, _destination: $Two}}");
     auto& link = Get<TweenGroupsTransition>("Link");

@@ -75,6 +75,17 @@ TEST_F(UriImages, OneDownloadServesAllInOrderAndIsKeptForItsHours) {
     EXPECT_EQ(heard, "B+ ");
 }
 
+TEST_F(UriImages, ACallerMayRunTheDownloadItselfAndServeThoseWhoWaitEarly) {
+    const auto note = [this](const UriImageProvider::SharedTexture& texture) { heard += texture ? "got " : "none "; };
+    Routine download = provider->GetRoutine(Address, note, false);
+    provider->InvokeCallbacks(Address, nullptr, true);
+    EXPECT_EQ(log.Count("UriImageProvider no callbacks for " + Address), 1);
+
+    Get<UriImage>("A").StartRoutine(std::move(download));
+    provider->InvokeCallbacks(Address, nullptr, false);
+    EXPECT_EQ(Deliver(picture), "none got ");
+}
+
 TEST_F(UriImages, AFailureReachesAllAndLeavesThePictureAsItWas) {
     Ask("A", "http://pictures.test/other.png");
     Deliver(picture);

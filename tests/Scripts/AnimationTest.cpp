@@ -31,7 +31,7 @@ public:
     int completions = 0;
 };
 
-TEST_F(AnimationTest, OnlyAForcedFadeInJumpsAndTheLaterFadeWins) {
+TEST_F(AnimationTest, OnlyAForcedFadeInJumpsAndOfTwoFadesTheLaterShowsWhileBothRun) {
     Place("UIFade: {playFadeInOnAwake: true}");
     UIFade& fade = Get<UIFade>("It");
     EXPECT_EQ(fade.GetFadeValue(), 0);
@@ -43,8 +43,10 @@ TEST_F(AnimationTest, OnlyAForcedFadeInJumpsAndTheLaterFadeWins) {
         fade.SetFadeValue(0.4f);
         fade.PlayFade(fadeIn, force, 1);
         EXPECT_EQ(fade.GetFadeValue(), start);
-        Wait(4);
-        EXPECT_EQ(fade.GetFadeValue(), fadeIn ? 1 : 0);
+        Wait(0.5f);
+        EXPECT_NEAR(fade.GetFadeValue(), std::lerp(start, fadeIn ? 1.f : 0.f, 0.75f), Tolerance);
+        Wait(3);
+        EXPECT_EQ(fade.GetFadeValue(), fadeIn ? 0 : 1) << "the earlier fade did not run on";
     }
 }
 
@@ -217,6 +219,22 @@ TEST_F(AnimationTest, AppearanceEffectsPlayEachTimeTheObjectIsShown) {
             EXPECT_EQ(It().Position().y, 100);
             Object("It").SetActive(false);
         }
+    }
+}
+
+TEST_F(AnimationTest, TextsFadeOutOnRequestWhereTheyStand) {
+    for (const auto& [component, fadeOut] :
+         {std::pair{"TextFadeInAnim: {}", "AnimateReverse"},
+          {"FadeInFromBottom: {duration: 1, objectsToFade: [.]}", "FadeOutAllObjs"}}) {
+        SCOPED_TRACE(component);
+        Place(std::string("LegacyText: {}, ") + component);
+        Send("Animate");
+        Wait(2);
+        EXPECT_EQ(Alpha(), 1);
+        Send(fadeOut);
+        Wait(2);
+        EXPECT_EQ(Alpha(), 0);
+        EXPECT_EQ(It().Position().y, 100);
     }
 }
 

@@ -19,7 +19,9 @@ public:
         player = BackgroundMusicPlayer::Instance();
     }
 
-    static std::shared_ptr<AudioClip> Music(const std::string& name) { return Assets().Load<AudioClip>("music/" + name); }
+    static std::shared_ptr<AudioClip> Music(const std::string& name) {
+        return Assets().Load<AudioClip>("music/" + name);
+    }
 
     Ref<BackgroundMusicPlayer> player;
     FakeAudioOutput& audio = *ports.audio;
@@ -70,6 +72,38 @@ TEST_F(BackgroundMusicPlayerTest, EffectsOverlapAtTheSquareOfTheirVolumeAndSteps
     EXPECT_FLOAT_EQ(audio.Last("click1").volume, 0.25f);
     player->StopSfx();
     EXPECT_THAT(audio.Playing(), IsEmpty());
+}
+
+TEST_F(BackgroundMusicPlayerTest, EachNamedEffectPlaysItsOwnClip) {
+    const std::pair<std::string, std::string> effects[] = {
+        {"CardFlip", "card_flip"},
+        {"CardLose", "card_lose"},
+        {"CardWin", "card_win"},
+        {"ChapterUnveil", "chapter_unveil"},
+        {"Click1", "click1"},
+        {"DialogueClose", "dialogue_close"},
+        {"DoorOpen", "door_open"},
+        {"GrandmasFrontDoorOpen", "door_open"},
+        {"GameOver", "game_over"},
+        {"NewGame", "new_game"},
+        {"NextPage", "next_page"},
+        {"PopClose", "pop_close"},
+        {"PopOpen", "pop_open"},
+        {"RedMaterialize", "red_materialize"},
+        {"RedVanish", "red_vanish"},
+        {"UiBackCloseAbort", "ui_back_close_abort"},
+        {"UiCardOpen", "ui_card_open"},
+        {"UiCardSelect", "ui_card_select"},
+        {"UiConfirm", "ui_confirm"},
+        {"UiOperationDenied", "ui_operation_denied"},
+        {"UiShopCardSelect", "ui_shop_card_select"},
+        {"UiTap", "ui_tap"},
+        {"WolfAttackComp", "wolf_attack_comp"},
+    };
+    for (const auto& [effect, clip] : effects) {
+        player->Object().Send("PlaySfx" + effect);
+        EXPECT_THAT(audio.TakeStarted(), ElementsAre(clip));
+    }
 }
 
 TEST_F(BackgroundMusicPlayerTest, ARunScenePlaysTheFirstRowOfTheSavedChapterOrLeavesTheSoundAlone) {

@@ -1,6 +1,7 @@
 #include "Engine/Settings/Settings.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/UiQueries.h"
 #include "Orvik/Localization/CardDeckManager.h"
@@ -87,6 +88,21 @@ TEST_F(MainMenuTest, ContinueKeepsTheProgressAndDisarmsTheMenu) {
     Wait(0.2f);
     EXPECT_TRUE(HasLeft());
     EXPECT_EQ(Saved("CurrentRun") + Saved("CurrentChapter") + Saved("CurrentCPoints"), "236");
+}
+
+TEST_F(MainMenuTest, ContinuingWhileTheMenuIsStillAppearingLeavesInTheDark) {
+    PlayerPrefsManager::SaveEndOfChapterDefault(1, 2);
+    Scenes().LoadKept("Application");
+    Scenes().LoadNow("MainMenu");
+    Step(2);
+    Tap(Object("ContinueButton"));
+    const Ref<CanvasGroup> cover = Object("BlackPanel").Get<CanvasGroup>();
+    float lastAlpha = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        if (cover) lastAlpha = cover->alpha;
+        return HasLeft();
+    }));
+    EXPECT_EQ(lastAlpha, 1);
 }
 
 TEST_F(MainMenuTest, ARunWithoutANameShowsItsNumber) {

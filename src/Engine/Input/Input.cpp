@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Engine/Core/World.h"
+#include "Engine/Ports/Device.h"
 
 namespace Engine {
 namespace {
@@ -36,7 +37,7 @@ public:
     bool released = false;
     bool hovering = false;
     bool pressTaken = false;
-    bool touchSupported = false;
+    bool wasTouched = false;
     bool textWanted = false;
 
 private:
@@ -63,7 +64,7 @@ private:
     }
 
     void AddTouch(const InputEvent& event) {
-        touchSupported = true;
+        wasTouched = true;
         if (std::ranges::find(touches, event.finger, &Touch::finger) != touches.end()) return;
         touches.push_back({event.finger, event.position});
         if (touches.size() > 1 || held) return;
@@ -145,11 +146,7 @@ const std::vector<Touch>& Input::Touches() {
 }
 
 bool Input::IsTouchSupported() {
-    return State().touchSupported;
-}
-
-void Input::SetTouchSupported(bool supported) {
-    State().touchSupported = supported;
+    return State().wasTouched || Port<Device>().SupportsTouch();
 }
 
 const std::vector<InputEvent>& Input::Typed() {

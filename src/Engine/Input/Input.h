@@ -53,9 +53,8 @@ void TakePress();
 
 // In the order in which they came down.
 const std::vector<Touch>& Touches();
-// Also true from the first touch on.
+// The device has a touch screen, or a touch has been seen.
 bool IsTouchSupported();
-void SetTouchSupported(bool supported);
 
 // This frame's Text, Backspace and Enter events.
 const std::vector<InputEvent>& Typed();

@@ -85,6 +85,8 @@ void StateMachine::SendEvent(const std::string& event) {
     if (!transition.from.empty() && transition.from != state) return;
 
     animation.Complete();
+    // Its end may have sent another event, whose animation must not run on beside this one.
+    animation.Kill();
     if (!transition.to.empty()) state = transition.to;
     const Sequence sequence(*this);
     for (const Step& step : transition.steps) AddStep(sequence, step, step.target ? *step.target : Object());

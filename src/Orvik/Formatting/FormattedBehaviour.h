@@ -11,19 +11,19 @@ public:
         type.Field("onChange", &FormattedBehaviour::onChange);
     }
 
-    Ref<IFormatProvider> Provider() const { return provider.Provider(); }
-    void SetProvider(const Ref<IFormatProvider>& value) { provider.SetProvider(value); }
+    Ref<IFormatProvider> Provider() const { return _provider.Provider(); }
+    void SetProvider(const Ref<IFormatProvider>& value) { _provider.SetProvider(value); }
 
     Event<> onChange;
 
 protected:
-    void OnEnable() override { provider.Subscribe(); }
-    void OnDisable() override { provider.Unsubscribe(); }
+    void OnEnable() override { _provider.Subscribe(); }
+    void OnDisable() override { _provider.Unsubscribe(); }
 
 private:
     void OnProviderUpdated(const Ref<IFormatProvider>&) { onChange.Raise(); }
 
-    ProviderWatch<FormattedBehaviour> provider{*this, &FormattedBehaviour::OnProviderUpdated};
+    ProviderWatch<FormattedBehaviour> _provider{*this, &FormattedBehaviour::OnProviderUpdated};
 };
 
 using FormattedBehaviourEvent = Event<Ref<FormattedBehaviour>>;

@@ -9,13 +9,13 @@ namespace Orvik::Formatting {
 class FormattingBehaviour : public Engine::Component, public IFormatProvider {
 public:
     static void Describe(Engine::Type<FormattingBehaviour>& type) {
-        type.Field("onChange", &FormattingBehaviour::onChange);
+        type.Field("_onChange", &FormattingBehaviour::_onChange);
     }
 
-    FormatProviderEvent& OnChange() override { return onChange; }
+    FormatProviderEvent& OnChange() override { return _onChange; }
 
 private:
-    FormatProviderEvent onChange;
+    FormatProviderEvent _onChange;
 };
 
 using FormattingBehaviourEvent = Event<Ref<FormattingBehaviour>>;

@@ -8,24 +8,24 @@ namespace Orvik::Localization {
 // A Localizable whose text may be a format, and which also follows the provider of that format's arguments.
 class FormattedLocalizedBehaviour : public Localizable {
 public:
-    Ref<Formatting::IFormatProvider> FormatProvider() const { return formatProvider.Provider(); }
-    void SetFormatProvider(const Ref<Formatting::IFormatProvider>& value) { formatProvider.SetProvider(value); }
+    Ref<Formatting::IFormatProvider> FormatProvider() const { return _formatProvider.Provider(); }
+    void SetFormatProvider(const Ref<Formatting::IFormatProvider>& value) { _formatProvider.SetProvider(value); }
 
 protected:
     void OnEnable() override {
         Localizable::OnEnable();
-        formatProvider.Subscribe();
+        _formatProvider.Subscribe();
     }
 
     void OnDisable() override {
         Localizable::OnDisable();
-        formatProvider.Unsubscribe();
+        _formatProvider.Unsubscribe();
     }
 
     virtual void OnFormatProviderUpdated(const Ref<Formatting::IFormatProvider>&) { Localize(); }
 
 private:
-    Formatting::ProviderWatch<FormattedLocalizedBehaviour> formatProvider{
+    Formatting::ProviderWatch<FormattedLocalizedBehaviour> _formatProvider{
         *this, &FormattedLocalizedBehaviour::OnFormatProviderUpdated};
 };
 

@@ -9,8 +9,8 @@
 namespace Orvik::Localization {
 
 void TableService::SetCurrentLanguage(std::string value) {
-    if (value == currentLanguage) return;
-    currentLanguage = value;
+    if (value == _currentLanguage) return;
+    _currentLanguage = value;
     onLanguageChange.Raise(value);
     onLocalize.Raise();
 }
@@ -21,7 +21,7 @@ std::string TableService::GetFormatted(std::string_view key, const Formatting::A
 
 std::string TableService::GetFormattedOrDefault(OptionalText key, OptionalText defaultValue,
                                                 const Formatting::Arguments& args) const {
-    if (const std::string* format = Find(currentLanguage, key)) return Formatting::CompositeFormat(*format, args);
+    if (const std::string* format = Find(_currentLanguage, key)) return Formatting::CompositeFormat(*format, args);
     if (!defaultValue) throw Sources::FormatException("there is no text to format");
     return Formatting::CompositeFormat(*defaultValue, args);
 }

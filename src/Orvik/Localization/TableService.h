@@ -29,7 +29,7 @@ public:
 
     explicit TableService(std::string initialLanguage) { SetCurrentLanguage(std::move(initialLanguage)); }
 
-    const std::string& CurrentLanguage() const { return currentLanguage; }
+    const std::string& CurrentLanguage() const { return _currentLanguage; }
     void SetCurrentLanguage(std::string value);
     // The names of the tables, oldest first.
     const std::vector<std::string>& Languages() const { return tableNames; }
@@ -48,7 +48,7 @@ public:
 
     bool HasLanguage(OptionalText language) const;
     bool HasLanguangeKey(OptionalText language, OptionalText key) const { return Find(language, key) != nullptr; }
-    bool HasCurrentLanguageKey(OptionalText key) const { return HasLanguangeKey(currentLanguage, key); }
+    bool HasCurrentLanguageKey(OptionalText key) const { return HasLanguangeKey(_currentLanguage, key); }
     bool HaveAllLanguagesKey(OptionalText key) const;
     // Each table is tested when the walk reaches it.
     auto LanguagesWithKey(std::string key) const {
@@ -80,7 +80,7 @@ private:
 
     Table& GetOrCreateLanguage(std::string_view language);
 
-    std::string currentLanguage;
+    std::string _currentLanguage;
     TextMap<Table> languages;
     std::vector<std::string> tableNames;
 };

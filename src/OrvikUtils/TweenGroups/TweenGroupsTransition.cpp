@@ -15,6 +15,7 @@ void TweenGroupsTransition::Describe(Type<TweenGroupsTransition>& type) {
         .Field("onEnd", &Self::onEnd)
         .Method("SetSource", &Self::SetSource)
         .Method("SetDestination", &Self::SetDestination)
+        .Method("SetIsForward", &Self::SetIsForward)
         .Method("Play", &Self::Play)
         .Method("PlayForward", &Self::PlayForward)
         .Method("PlayBackwards", &Self::PlayBackwards)

@@ -1,6 +1,8 @@
 #include "Scripts/MainMenu/MainMenuSceneManager.h"
 
+#include "Engine/Tweens/Tweens.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Label.h"
 #include "Orvik/Localization/UIManager.h"
 #include "Scripts/PlayerPrefsManager.h"
@@ -123,6 +125,8 @@ Routine MainMenuSceneManager::OnContinueCourutine() {
 }
 
 Routine MainMenuSceneManager::FadeToBlack(float seconds) {
+    // The opening fade may last longer than this one, and would show the menu again before the load.
+    Tweens::Kill(*blackPanel->Object().Get<CanvasGroup>());
     blackPanel->PlayFade(true, true, seconds);
     co_await Seconds(seconds + BlackSeconds);
 }

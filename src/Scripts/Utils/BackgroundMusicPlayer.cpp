@@ -50,6 +50,14 @@ void BackgroundMusicPlayer::Describe(Type<BackgroundMusicPlayer>& type) {
         .Field("sfxUiShopCardSelect", &Player::sfxUiShopCardSelect)
         .Field("sfxUiTap", &Player::sfxUiTap)
         .Field("sfxWolfAttackComp", &Player::sfxWolfAttackComp)
+        .Method("PlayMusicAudioClip", &Player::PlayMusicAudioClip)
+        .Method("PlayAmbience", &Player::PlayAmbience)
+        .Method("StopMusic", &Player::StopMusic)
+        .Method("StopAmbience", &Player::StopAmbience)
+        .Method("StopMusicAndAmbience", &Player::StopMusicAndAmbience)
+        .Method("SetMusicVolume", &Player::SetMusicVolume)
+        .Method("SetSfxVolume", &Player::SetSfxVolume)
+        .Method("PlaySfx", &Player::PlaySfx)
         .Method("PlaySfxCardFlip", &Player::PlaySfxCardFlip)
         .Method("PlaySfxCardLose", &Player::PlaySfxCardLose)
         .Method("PlaySfxCardWin", &Player::PlaySfxCardWin)
@@ -116,7 +124,7 @@ void BackgroundMusicPlayer::ChangeClip(const Ref<AudioSource>& source, const Cli
     Tweens::Volume(*source, 0, fadeDuration).OnComplete(this, [=, this] {
         source->clip = clip;
         source->Play();
-        Tweens::Volume(*source, this->*level, fadeDuration);
+        Tweens::Volume(*source, this->*level, fadeDuration).From(0);
     });
 }
 

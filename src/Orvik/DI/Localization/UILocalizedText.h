@@ -17,7 +17,7 @@ public:
 
     void Inject(Orvik::Localization::LocalizationManager& localizationManager) { SetManager(&localizationManager); }
 
-    const std::string& Key() const { return key; }
+    const std::string& Key() const { return _key; }
     // Rewrites the label even while the object is inactive.
     void SetKey(const std::string& value);
     Ref<Engine::LegacyText> UiText();
@@ -25,8 +25,8 @@ public:
     void Localize() override;
 
 private:
-    std::string key;
-    Ref<Engine::LegacyText> uiText;
+    std::string _key;
+    Ref<Engine::LegacyText> _uiText;
 };
 
 using UILocalizedTextEvent = Event<Ref<UILocalizedText>>;

@@ -34,6 +34,8 @@ void BigFontCanvasController::Describe(Type<BigFontCanvasController>& type) {
         .Field("titleObj", &Self::titleObj)
         .Field("bodyObj", &Self::bodyObj)
         .Field("viewportContent", &Self::viewportContent)
+        .Method("SetTitleText", &Self::SetTitleText)
+        .Method("SetBodyText", &Self::SetBodyText)
         .Method("OnSizeFontSliderChange", &Self::OnSizeFontSliderChange)
         .Method("OnInvertColorButtonClick", &Self::OnInvertColorButtonClick)
         .Method("OnCloseButtonClick", &Self::OnCloseButtonClick);

@@ -35,6 +35,7 @@ void TextToSpeechButtonController::Describe(Type<TextToSpeechButtonController>& 
         .Field("meshText", &Self::meshText)
         .Field("maxTextCharsLengthSupported", &Self::maxTextCharsLengthSupported)
         .Method("OnTextToSpeechButtonClick", &Self::OnTextToSpeechButtonClick)
+        .Method("PlayTextToSpeech", &Self::PlayTextToSpeech)
         .Method("StopSpeech", &Self::StopSpeech)
         .Method(NextChunkCall, &Self::CallTextToSpeech)
         .Method(EndCall, &Self::OnTextToSpeechEnded)

@@ -13,8 +13,8 @@ void UIFade::Describe(Type<UIFade>& type) {
 
 void UIFade::PlayFade(bool doFadeIn, bool forceEffect, float duration) {
     if (doFadeIn && forceEffect) SetFadeValue(0);
-    fade.Kill();
-    fade = Tweens::Fade(Group(), doFadeIn ? 1 : 0, duration);
+    // From the alpha as it is now, not as an earlier fade will have left it by the time this one first moves.
+    Tweens::Fade(Group(), doFadeIn ? 1 : 0, duration).From(GetFadeValue());
 }
 
 void UIFade::SetFadeValue(float alpha) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/Engine.h"
-#include "Engine/Tweens/Tween.h"
 #include "Engine/Ui/CanvasGroup.h"
 
 // Fades a whole panel in or out through its canvas group, which it adds when the object has none.
@@ -11,8 +10,8 @@ public:
 
     static void Describe(Engine::Type<UIFade>& type);
 
-    // A forced fade-in starts from nothing; any other fade from where the alpha is. Of two that overlap, the later
-    // wins.
+    // A forced fade-in starts from nothing; any other fade from where the alpha is. An earlier fade goes on: the
+    // later one shows while both run, and the one that ends last decides the final alpha.
     void PlayFade(bool doFadeIn, bool forceEffect, float duration);
     // A running fade goes on.
     void SetFadeValue(float alpha);
@@ -26,5 +25,4 @@ private:
     Engine::CanvasGroup& Group();
 
     Ref<Engine::CanvasGroup> canvasGroup;
-    Engine::Tween fade;
 };
