@@ -23,6 +23,25 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Compiles the target's files in batches of neighbours from one folder. They share most of their template code, so a
+# cold build takes a third of the time. The price: file-local names must differ within a folder.
+option(LUMENFOLD_BATCHES "Compile source files in batches" ON)
+if(LUMENFOLD_BATCHES AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # It takes the files of a batch for headers.
+    add_compile_options(-Wno-subobject-linkage)
+endif()
+function(compile_in_batches target batch_size)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${LUMENFOLD_BATCHES} UNITY_BUILD_MODE GROUP)
+    foreach(source IN LISTS ARGN)
+        cmake_path(RELATIVE_PATH source OUTPUT_VARIABLE folder)
+        cmake_path(GET folder PARENT_PATH folder)
+        string(MAKE_C_IDENTIFIER "${folder}" folder)
+        math(EXPR batch "(${placed_${folder}} + 0) / ${batch_size}")
+        math(EXPR placed_${folder} "${placed_${folder}} + 1")
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${folder}_${batch})
+    endforeach()
+endfunction()
+
 # A library made of every source file in a folder.
 function(add_folder_library name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -30,6 +49,7 @@ function(add_folder_library name folder)
     add_library(${name} STATIC ${sources} ${ARGN} ${PROJECT_BINARY_DIR}/Common.cpp)
     target_precompile_headers(${name} REUSE_FROM lumenfold_common)
     target_link_libraries(${name} PUBLIC lumenfold_common)
+    compile_in_batches(${name} 12 ${sources})
 endfunction()
 
 # A port that the game loads on first use, from beside its executable. It sees the engine's headers but not its code.

@@ -35,5 +35,3 @@ file(COPY ${fetched_fonts} ${dyslexic_fonts} DESTINATION ${GENERATED_CONTENT}/fo
 
 # An executable in the build folder finds content/ through this link; an installed one finds both merged.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/source-content SYMBOLIC)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/ ${GENERATED_CONTENT}/ DESTINATION share/lumenfold
-    PATTERN *.svg EXCLUDE PATTERN common EXCLUDE)

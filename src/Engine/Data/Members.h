@@ -10,13 +10,19 @@
 // What Type<T> stores for each member that it is told about.
 namespace Engine::Members {
 
+// The members of all components are stored as members of Component, so that the classes below are compiled once for
+// each type of field or method, and not again for each component.
+template <class T>
+using Root = std::conditional_t<std::derived_from<T, Component>, Component, T>;
+
+template <class T, class Member, class Owner>
+Member Root<T>::*OfRoot(Member Owner::*member) {
+    return static_cast<Member Root<T>::*>(static_cast<Member T::*>(member));
+}
+
 template <class T>
 T& Self(void* self) {
-    if constexpr (std::derived_from<T, Component>) {
-        return static_cast<T&>(*static_cast<Component*>(self));
-    } else {
-        return *static_cast<T*>(self);
-    }
+    return *static_cast<T*>(self);
 }
 
 template <class T, class Value>
@@ -77,13 +83,13 @@ private:
         std::apply([](const auto&... value) { return std::array<const void*, sizeof...(Values)>{&value...}; }, values);
 };
 
-template <class T, class Pointer, class... Parameters>
+template <class Pointer, class... Parameters>
 class Method final : public MethodInfo {
 public:
     Method(std::string_view name, Pointer method) : MethodInfo(name, {&typeid(Parameters)...}), method(method) {}
 
     void Call(Component* self, std::span<const void* const> arguments) const override {
-        Call(static_cast<T&>(*self), arguments, std::index_sequence_for<Parameters...>());
+        Call(*self, arguments, std::index_sequence_for<Parameters...>());
     }
 
     std::shared_ptr<const FixedArguments> ReadArguments(std::span<const Reader> values) const override {
@@ -96,8 +102,8 @@ public:
 
 private:
     template <std::size_t... Index>
-    void Call(T& self, [[maybe_unused]] std::span<const void* const> arguments, std::index_sequence<Index...>) const {
-        if constexpr (std::same_as<std::invoke_result_t<Pointer, T&, const Parameters&...>, Routine>) {
+    void Call(Component& self, [[maybe_unused]] std::span<const void* const> arguments, std::index_sequence<Index...>) const {
+        if constexpr (std::same_as<std::invoke_result_t<Pointer, Component&, const Parameters&...>, Routine>) {
             self.StartRoutine((self.*method)(*static_cast<const Parameters*>(arguments[Index])...));
         } else {
             (self.*method)(*static_cast<const Parameters*>(arguments[Index])...);

@@ -24,25 +24,25 @@ public:
     // A field that data may set, and that a copy of the object takes over. Its type must be complete here.
     template <class Value, class Owner>
     Type& Field(std::string_view name, Value Owner::*member) {
-        info.fields.emplace_back(std::make_unique<Members::Field<T, Value>>(name, member));
+        info.fields.emplace_back(std::make_unique<Members::Field<Members::Root<T>, Value>>(name, Members::OfRoot<T>(member)));
         return *this;
     }
 
     // A key that data may use to set other fields more briefly.
     Type& Shorthand(std::string_view name, void (T::*read)(const Reader&)) {
-        info.fields.emplace_back(std::make_unique<Members::Shorthand<T>>(name, read));
+        info.fields.emplace_back(std::make_unique<Members::Shorthand<Members::Root<T>>>(name, Members::OfRoot<T>(read)));
         return *this;
     }
 
     // A method that events, delayed calls and messages may call by name. One that returns a Routine is started.
     template <class Result, class Owner, class... Parameters>
     Type& Method(std::string_view name, Result (Owner::*method)(Parameters...)) {
-        return AddMethod<decltype(method), std::remove_cvref_t<Parameters>...>(name, method);
+        return AddMethod<std::remove_cvref_t<Parameters>...>(name, Members::OfRoot<T>(method));
     }
 
     template <class Result, class Owner, class... Parameters>
     Type& Method(std::string_view name, Result (Owner::*method)(Parameters...) const) {
-        return AddMethod<decltype(method), std::remove_cvref_t<Parameters>...>(name, method);
+        return AddMethod<std::remove_cvref_t<Parameters>...>(name, Members::OfRoot<T>(method));
     }
 
     // A method that is handed bound services before the creation step. Among overloads, name the services:
@@ -62,9 +62,9 @@ public:
     }
 
 private:
-    template <class Pointer, class... Parameters>
+    template <class... Parameters, class Pointer>
     Type& AddMethod(std::string_view name, Pointer method) {
-        info.methods.emplace_back(std::make_unique<Members::Method<T, Pointer, Parameters...>>(name, method));
+        info.methods.emplace_back(std::make_unique<Members::Method<Pointer, Parameters...>>(name, method));
         return *this;
     }
 

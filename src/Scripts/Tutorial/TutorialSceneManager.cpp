@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr float FadeSeconds = 0.5f;
+constexpr float BackgroundFadeSeconds = 0.5f;
 
 }  // namespace
 
@@ -25,5 +25,5 @@ void TutorialSceneManager::OnSkipButtonClick() {
 }
 
 void TutorialSceneManager::PlayBgUIFadeOut() {
-    bgUI->Get<UIFade>()->PlayFade(false, true, FadeSeconds);
+    bgUI->Get<UIFade>()->PlayFade(false, true, BackgroundFadeSeconds);
 }

@@ -10,14 +10,14 @@ using namespace Accessibility;
 
 namespace {
 
-constexpr FontSwap MeshFonts[]{
+constexpr FontSwap MeshBodyFonts[]{
     {"Lora", "OpenDyslexic-Bold SDF"},
     {"Lora-Bold SDF", "OpenDyslexic-Bold SDF", FontSwap::Also::SetBold},
     {"Lora-BoldItalic SDF", "OpenDyslexic-BoldItalic SDF"},
     {"Lora-Italic SDF", "OpenDyslexic-Italic SDF"},
 };
 
-constexpr FontSwap LegacyFonts[]{
+constexpr FontSwap LegacyBodyFonts[]{
     {"Lora-Regular", "OpenDyslexic-Regular"},
     {"Lora-Bold", "OpenDyslexic-Bold"},
     {"Lora-BoldItalic", "OpenDyslexic-BoldItalic"},
@@ -33,8 +33,8 @@ void TextPropertisUpdater::OnStart() {
 
 void TextPropertisUpdater::SetDyslexicFont() const {
     if (HasComponent<MeshText>()) {
-        SwapFont(*Object().Get<MeshText>(), MeshFonts);
+        SwapFont(*Object().Get<MeshText>(), MeshBodyFonts);
     } else if (const auto label = Expect<LegacyText>(*this, &Object())) {
-        SwapFont(*label, LegacyFonts);
+        SwapFont(*label, LegacyBodyFonts);
     }
 }
