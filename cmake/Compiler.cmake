@@ -35,6 +35,8 @@ function(compile_in_batches target batch_size)
     foreach(source IN LISTS ARGN)
         cmake_path(RELATIVE_PATH source OUTPUT_VARIABLE folder)
         cmake_path(GET folder PARENT_PATH folder)
+        # The libraries' many small folders count as one.
+        string(REGEX REPLACE "^(Orvik|OrvikUtils)/.*" "\\1" folder "${folder}")
         string(MAKE_C_IDENTIFIER "${folder}" folder)
         math(EXPR batch "(${placed_${folder}} + 0) / ${batch_size}")
         math(EXPR placed_${folder} "${placed_${folder}} + 1")

@@ -19,5 +19,6 @@ target_include_directories(lumenfold_common PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(lumenfold_common PUBLIC fmt::fmt glm::glm)
 set(common_headers
     <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <random> <set> <span> <string>
-    <typeindex> <unordered_map> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <typeindex> <unordered_map> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+    <Engine/Core/RectTransform.h> <Engine/Core/SceneObject.h> <Engine/Core/World.h>)
 target_precompile_headers(lumenfold_common PRIVATE ${common_headers})

@@ -21,16 +21,26 @@ const Engine::ComponentTypes& AllComponentTypes() {
             "Canvas",
 
             // The tables are filled before anything looks a text up.
-            "LocalLocalizationLoader", "LocalCardDeckLoader", "LocalChapterLoader", "LocalDialogueLoader",
-            "LocalTutorialLoader", "LocalUILoader",
+            "LocalLocalizationLoader",
+            "LocalCardDeckLoader",
+            "LocalChapterLoader",
+            "LocalDialogueLoader",
+            "LocalTutorialLoader",
+            "LocalUILoader",
             // The audio player exists before anything asks it for a sound.
             "BackgroundMusicPlayer",
 
             // The key slots hear the board, the camera measures it, and the run loop needs them all.
-            "UIMainManager", "BoardManager", "CameraDragController", "RunManager",
+            "UIMainManager",
+            "BoardManager",
+            "CameraDragController",
+            "RunManager",
 
             // Each overlay's sequencer gives its view the first row key.
-            "DialogueObjController", "DialogueTextsController", "TutorialObjController", "TutorialTextsController",
+            "DialogueObjController",
+            "DialogueTextsController",
+            "TutorialObjController",
+            "TutorialTextsController",
         });
         return types;
     }();

@@ -32,7 +32,8 @@ auto Checked(const char* action, Call call) {
 class OpenFile {
 public:
     OpenFile(const FileCalls& calls, const fs::path& path, int flags)
-        : calls(calls), descriptor(Checked("open", [&] { return calls.open(path.c_str(), flags | O_CLOEXEC, OwnerOnly); })) {}
+        : calls(calls),
+          descriptor(Checked("open", [&] { return calls.open(path.c_str(), flags | O_CLOEXEC, OwnerOnly); })) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() {

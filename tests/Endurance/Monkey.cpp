@@ -111,7 +111,7 @@ std::optional<Vec2> Monkey::ACard() {
     const Ref<CardController> card = dice.AnyOf(cards);
     // Mostly clear of the popup that may lie over it, which a press would close.
     if (!card->isClickOnBoardEnabled && !dice.OneIn(aimlessOneIn)) return Vec2(dice.Fraction() * Screen::Size().x, 0);
-    const Vec2 point(camera->WorldToScreenPoint(card->GetTransform().Position()));
+    const Vec2 point(camera->WorldToScreen(card->GetTransform().Position()));
     if (IsOnScreen(point)) return point;
     if (card->isClickOnBoardEnabled && std::isfinite(point.x + point.y)) outOfSight = point;
     return {};

@@ -62,7 +62,7 @@ public:
     }
 
     static Vec3 SeenAt(Vec3 worldPoint) {
-        return ColorAt(Stage::CaptureScreen(), Camera::Main()->WorldToScreenPoint(worldPoint));
+        return ColorAt(Stage::CaptureScreen(), Camera::Main()->WorldToScreen(worldPoint));
     }
 
     int DrawCalls() { return world->Use<Stage>().DrawCalls(); }
@@ -74,13 +74,13 @@ TEST_F(RenderingTest, EveryShapeOfScreenShowsTheSameWidthAndRaysGoBackThroughThe
     std::vector<float> shares;
     for (const Vec2 size : {Vec2(900, 2100), Vec2(1080, 1920), Vec2(600, 800)}) {
         world->screenSize = size;
-        const Vec3 seen = Camera::Main()->WorldToScreenPoint(point);
+        const Vec3 seen = Camera::Main()->WorldToScreen(point);
         EXPECT_GT(seen.x, size.x / 2);
         EXPECT_GT(seen.y, size.y / 2);
         EXPECT_NEAR(seen.z, 23 / std::sqrt(2.f), 1e-3f);
-        const Ray ray = Camera::Main()->ScreenPointToRay(seen);
+        const Ray ray = Camera::Main()->RayThrough(seen);
         EXPECT_THAT(ray.direction, IsNear(glm::normalize(point - ray.origin)));
-        shares.push_back(Camera::Main()->ScreenToViewportPoint(seen).x);
+        shares.push_back(Camera::Main()->ScreenToViewport(seen).x);
     }
     EXPECT_THAT(shares, testing::Each(testing::FloatNear(shares[0], 1e-5f)));
 }

@@ -91,7 +91,7 @@ TEST_F(SceneFileTest, TransformsComposeWithEulerAnglesAppliedZThenXThenY) {
     Transform& child = Object("Child").GetTransform();
     EXPECT_THAT(child.Position(), IsNear(Vec3(3, 4, 3)));
     EXPECT_THAT(ToEuler(FromEuler({30, 200, -10})), IsNear(Vec3(30, 200, 350)));
-    EXPECT_THAT(LookRotation({3, 0, 0}) * Vec3(0, 0, 1), IsNear(Vec3(1, 0, 0)));
+    EXPECT_THAT(RotationFacing({3, 0, 0}) * Vec3(0, 0, 1), IsNear(Vec3(1, 0, 0)));
 
     child.SetPosition({5, 5, 5});
     Object("Parent").GetTransform().SetLocalPosition({0, 2, 3});

@@ -165,7 +165,9 @@ public:
         lengths.push_back(Measure(sound).value());
         return mixer.Play(sound, volume, loop);
     }
-    std::unique_ptr<StreamVoice> OpenStream(int rate, int channels) override { return mixer.OpenStream(rate, channels); }
+    std::unique_ptr<StreamVoice> OpenStream(int rate, int channels) override {
+        return mixer.OpenStream(rate, channels);
+    }
 
     std::vector<float> lengths;
 

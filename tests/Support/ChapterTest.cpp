@@ -94,7 +94,7 @@ void ChapterTest::SkipOverlay() {
 }
 
 Vec2 ChapterTest::ScreenPointOf(Cell cell) {
-    return Vec2(Camera::Main()->WorldToScreenPoint(Card(cell).GetTransform().Position()));
+    return Vec2(Camera::Main()->WorldToScreen(Card(cell).GetTransform().Position()));
 }
 
 void ChapterTest::BringIntoView(Cell cell) {

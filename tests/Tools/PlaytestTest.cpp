@@ -129,9 +129,7 @@ TEST_F(ShowcaseTest, TheBoardTheWidgetsAndTheDissolvesAllReachThePicture) {
     std::filesystem::remove(path);
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Size(), Screen::Size());
-    const auto seenAt = [&](Vec3 point) {
-        return ColorAt(shot->HeldPixels(), Camera::Main()->WorldToScreenPoint(point));
-    };
+    const auto seenAt = [&](Vec3 point) { return ColorAt(shot->HeldPixels(), Camera::Main()->WorldToScreen(point)); };
     EXPECT_THAT(seenAt({6, 0, 4}), IsNear(Ground, 0.02f));
     EXPECT_GT(seenAt({0, 0, 1.4f}).r, 0.6f);
     const Vec3 cloak = seenAt({-0.1f, 0.7f, -0.4f});

@@ -40,7 +40,8 @@ void MeasureTable(int rows) {
 
     std::string bytes = "id\ttitle_en\ttext_en\n";
     for (int row = 0; row < rows; ++row) {
-        bytes += fmt::format("row{}\tCappuccetto\tC'era una volta, così si dice,\\nuna bambina nel bosco {}.\n", row, row);
+        bytes +=
+            fmt::format("row{}\tCappuccetto\tC'era una volta, così si dice,\\nuna bambina nel bosco {}.\n", row, row);
     }
     UIManager table("en");
     const double reading = SecondsOf([&] {

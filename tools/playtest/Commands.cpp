@@ -68,7 +68,8 @@ Json::Members Describe(const State& state, int errorCount) {
 
 Json::Members Describe(const ChapterState& state) {
     const auto& [ps, pf, c, f, t, row, column] = state.player;
-    const Json player = Json::Object({{"ps", ps}, {"pf", pf}, {"c", c}, {"f", f}, {"t", t}, {"row", row}, {"column", column}});
+    const Json player =
+        Json::Object({{"ps", ps}, {"pf", pf}, {"c", c}, {"f", f}, {"t", t}, {"row", row}, {"column", column}});
     std::vector<Json> cards;
     for (const CardState& card : state.cards) {
         cards.push_back(Json::Object({{"row", card.row},

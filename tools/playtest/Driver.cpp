@@ -168,7 +168,7 @@ std::optional<Vec2> ScreenPointOf(const SceneObject& object) {
     Vec3 point = rect ? rect->ToWorld(Vec3(rect->LocalRect().Center(), 0)) : transform.Position();
     if (const auto canvas = object.GetInParents<Canvas>(); !canvas || canvas->worldSpace) {
         if (!Camera::Main()) return {};
-        point = Camera::Main()->WorldToScreenPoint(point);
+        point = Camera::Main()->WorldToScreen(point);
         if (point.z <= 0) return {};
     }
     return Rect{Vec2(0), Screen::Size()}.Contains(point) ? std::optional<Vec2>(point) : std::nullopt;

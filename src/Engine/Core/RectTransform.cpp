@@ -55,11 +55,6 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     Invalidate();
 }
 
-void RectTransform::SetPivot(Vec2 value) {
-    pivot = value;
-    Invalidate();
-}
-
 void RectTransform::SetSizeDelta(Vec2 value) {
     sizeDelta = value;
     Invalidate();

@@ -13,6 +13,8 @@ namespace Engine {
 
 class Scene;
 
+inline constexpr int LayerCount = 32;
+
 enum class Inactive { Skip, Include };
 
 // A node of a scene or template: a name, a transform, components and children. It owns the last two.

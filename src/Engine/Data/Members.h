@@ -102,7 +102,8 @@ public:
 
 private:
     template <std::size_t... Index>
-    void Call(Component& self, [[maybe_unused]] std::span<const void* const> arguments, std::index_sequence<Index...>) const {
+    void Call(Component& self, [[maybe_unused]] std::span<const void* const> arguments,
+              std::index_sequence<Index...>) const {
         if constexpr (std::same_as<std::invoke_result_t<Pointer, Component&, const Parameters&...>, Routine>) {
             self.StartRoutine((self.*method)(*static_cast<const Parameters*>(arguments[Index])...));
         } else {

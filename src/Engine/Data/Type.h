@@ -24,13 +24,15 @@ public:
     // A field that data may set, and that a copy of the object takes over. Its type must be complete here.
     template <class Value, class Owner>
     Type& Field(std::string_view name, Value Owner::*member) {
-        info.fields.emplace_back(std::make_unique<Members::Field<Members::Root<T>, Value>>(name, Members::OfRoot<T>(member)));
+        info.fields.emplace_back(
+            std::make_unique<Members::Field<Members::Root<T>, Value>>(name, Members::OfRoot<T>(member)));
         return *this;
     }
 
     // A key that data may use to set other fields more briefly.
     Type& Shorthand(std::string_view name, void (T::*read)(const Reader&)) {
-        info.fields.emplace_back(std::make_unique<Members::Shorthand<Members::Root<T>>>(name, Members::OfRoot<T>(read)));
+        info.fields.emplace_back(
+            std::make_unique<Members::Shorthand<Members::Root<T>>>(name, Members::OfRoot<T>(read)));
         return *this;
     }
 

@@ -26,7 +26,7 @@ Vec3 ToEuler(Quat rotation) {
     return Vec3(glm::mod(glm::round(glm::degrees(angles) * StepsPerDegree) / StepsPerDegree, 360.0));
 }
 
-Quat LookRotation(Vec3 forward) {
+Quat RotationFacing(Vec3 forward) {
     const float pitch = std::atan2(-forward.y, std::hypot(forward.x, forward.z));
     return FromEuler(glm::degrees(Vec3(pitch, std::atan2(forward.x, forward.z), 0)));
 }

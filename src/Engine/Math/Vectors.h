@@ -19,6 +19,6 @@ Quat FromEuler(Vec3 degrees);
 // Each angle from 0 up to 360.
 Vec3 ToEuler(Quat rotation);
 // Turns +z to `forward`, keeping +y as near to up as it can be.
-Quat LookRotation(Vec3 forward);
+Quat RotationFacing(Vec3 forward);
 
 }  // namespace Engine

@@ -3,15 +3,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "Engine/Core/Component.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Math/Shapes.h"
 
 namespace Engine {
 
 // A set of the layers 0 to 31, written as a list of their numbers. It starts with all of them.
 struct LayerMask {
-    static constexpr int LayerCount = 32;
-
     bool Contains(int layer) const { return layer >= 0 && layer < LayerCount && (bits >> layer & 1) != 0; }
 
     std::uint32_t bits = ~0u;

@@ -33,18 +33,18 @@ Vec2 Camera::HalfView() const {
     return std::tan(glm::radians(fieldOfView) / 2) * Screen::Size() / Screen::Size().x;
 }
 
-Ray Camera::ScreenPointToRay(Vec2 screenPoint) const {
-    const Vec3 ahead((ScreenToViewportPoint(screenPoint) * 2.f - 1.f) * HalfView(), 1);
+Ray Camera::RayThrough(Vec2 screenPoint) const {
+    const Vec3 ahead((ScreenToViewport(screenPoint) * 2.f - 1.f) * HalfView(), 1);
     return {GetTransform().Position(), GetTransform().Rotation() * glm::normalize(ahead)};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 worldPoint) const {
+Vec3 Camera::WorldToScreen(Vec3 worldPoint) const {
     const Vec4 clip = WorldToClip() * Vec4(worldPoint, 1);
     if (clip.w == 0) return Vec3(0);
     return {(Vec2(clip) / clip.w + 1.f) / 2.f * Screen::Size(), clip.w};
 }
 
-Vec2 Camera::ScreenToViewportPoint(Vec2 screenPoint) const {
+Vec2 Camera::ScreenToViewport(Vec2 screenPoint) const {
     return screenPoint / Screen::Size();
 }
 

@@ -15,10 +15,10 @@ public:
     // Of those that are enabled, the one enabled first.
     static Ref<Camera> Main();
 
-    Ray ScreenPointToRay(Vec2 screenPoint) const;
+    Ray RayThrough(Vec2 screenPoint) const;
     // Its z is the distance in front of the camera.
-    Vec3 WorldToScreenPoint(Vec3 worldPoint) const;
-    Vec2 ScreenToViewportPoint(Vec2 screenPoint) const;
+    Vec3 WorldToScreen(Vec3 worldPoint) const;
+    Vec2 ScreenToViewport(Vec2 screenPoint) const;
     Mat4 WorldToClip() const;
     // How far ahead a point lies, whatever its height.
     float GroundDistanceTo(Vec3 worldPoint) const;

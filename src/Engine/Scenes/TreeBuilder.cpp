@@ -13,7 +13,6 @@ namespace {
 
 // Templates that nest can multiply; no real scene comes near this.
 constexpr int MaxObjects = 50'000;
-constexpr int LayerCount = 32;
 
 // The n-th description of a class sets the n-th component of that class, so that a template's can be overridden.
 Component* NthOfType(const SceneObject& object, const TypeInfo& type, std::size_t ordinal) {

@@ -5,8 +5,8 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Rendering/Roster.h"
 #include "Engine/Rendering/Stage.h"
-#include "Engine/Ui/Painter.h"
 #include "Engine/Ui/CanvasScaler.h"
+#include "Engine/Ui/Painter.h"
 #include "Engine/Ui/PointerRouter.h"
 
 namespace Engine {

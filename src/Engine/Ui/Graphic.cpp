@@ -8,7 +8,7 @@ namespace Engine {
 void Graphic::Describe(Type<Graphic>& type) {
     type.NeedsRect()
         .Field("color", &Graphic::color)
-.Field("material", &Graphic::material)
+        .Field("material", &Graphic::material)
         .Field("acceptsPointer", &Graphic::acceptsPointer)
         .Field("pointerPadding", &Graphic::pointerPadding);
 }

@@ -18,16 +18,11 @@ Rect PartOf(const Rect& whole, const Rect& shares) {
 
 Rect FilledShares(Image::Fill fill, float amount) {
     switch (fill) {
-        case Image::Fill::Left:
-            return {{0, 0}, {amount, 1}};
-        case Image::Fill::Right:
-            return {{1 - amount, 0}, {amount, 1}};
-        case Image::Fill::Bottom:
-            return {{0, 0}, {1, amount}};
-        case Image::Fill::Top:
-            return {{0, 1 - amount}, {1, amount}};
-        default:
-            return {{0, 0}, {1, 1}};
+        case Image::Fill::Left: return {{0, 0}, {amount, 1}};
+        case Image::Fill::Right: return {{1 - amount, 0}, {amount, 1}};
+        case Image::Fill::Bottom: return {{0, 0}, {1, amount}};
+        case Image::Fill::Top: return {{0, 1 - amount}, {1, amount}};
+        default: return {{0, 0}, {1, 1}};
     }
 }
 

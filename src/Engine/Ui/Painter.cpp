@@ -41,8 +41,7 @@ void Painter::AddRect(const Texture* texture, const Rect& rect, const Rect& uv, 
 float Painter::PixelsPerUnit() const {
     if (!camera) return std::max(glm::length(Vec2(toWorld[0])), glm::length(Vec2(toWorld[1])));
     const Vec3 origin(toWorld[3]);
-    return glm::distance(Vec2(camera->WorldToScreenPoint(origin)),
-                         Vec2(camera->WorldToScreenPoint(origin + Vec3(toWorld[0]))));
+    return glm::distance(Vec2(camera->WorldToScreen(origin)), Vec2(camera->WorldToScreen(origin + Vec3(toWorld[0]))));
 }
 
 std::optional<Vec2> Painter::GridOrigin() const {

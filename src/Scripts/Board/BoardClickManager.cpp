@@ -30,7 +30,7 @@ void BoardClickManager::OnFrame() {
 void BoardClickManager::TapCardAt(Vec2 screenPosition) const {
     const auto camera = Camera::Main();
     if (!camera) return;
-    const auto hit = CastRay(camera->ScreenPointToRay(screenPosition), TapReach, cardLayer);
+    const auto hit = CastRay(camera->RayThrough(screenPosition), TapReach, cardLayer);
     if (!hit) return;
     if (const auto card = hit->collider->Object().Get<CardController>()) card->OnClickFromManager();
 }

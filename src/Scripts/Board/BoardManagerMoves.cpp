@@ -111,7 +111,7 @@ Routine BoardManager::Walk(Ref<SceneObject> card) {
     const Vec3 destination = card->GetTransform().Position();
     const Vec3 heading = (destination - PawnPosition()) * Vec3(1, 0, 1);
     if (glm::length(heading) > SamePlaceTolerance) {
-        const Quat facing = LookRotation(glm::normalize(heading)) * FromEuler(FacingCorrection);
+        const Quat facing = RotationFacing(glm::normalize(heading)) * FromEuler(FacingCorrection);
         Tweens::Kill(playerPrefab->GetTransform());
         co_await Tweens::Rotate(playerPrefab->GetTransform(), facing, 1 / playerRotationSpeed).SetEase(Ease::OutSine);
     }

@@ -51,7 +51,7 @@ void CameraDragController::OnFrame() {
         return;
     }
     const Vec2 pointer = Input::Position();
-    const Vec2 travel = camera->ScreenToViewportPoint(pointer - dragOrigin.value_or(pointer));
+    const Vec2 travel = camera->ScreenToViewport(pointer - dragOrigin.value_or(pointer));
     dragOrigin = pointer;
     // Setting even the same position could leave the object a rounding error away from its rest.
     if (travel == Vec2(0)) return;

@@ -13,8 +13,7 @@ void ArrowAnimator::Describe(Type<ArrowAnimator>& type) {
 void ArrowAnimator::UpdatePosition() {
     // While a scene loads, the arrow may be enabled before the camera is.
     const auto camera = Camera::Main();
-    if (object3dToFollow && camera)
-        GetTransform().SetPosition(camera->WorldToScreenPoint(object3dToFollow->Position()));
+    if (object3dToFollow && camera) GetTransform().SetPosition(camera->WorldToScreen(object3dToFollow->Position()));
 }
 
 void ArrowAnimator::OnStart() {
