@@ -6,6 +6,7 @@
 #include "Engine/Engine.h"
 #include "Engine/Math/Numbers.h"
 #include "Engine/Scenes/SceneList.h"
+#include "Engine/Unicode/Unicode.h"
 #include "Scripts/Board/BoardConfiguration.h"
 #include "Scripts/Board/BoardManager.h"
 #include "Scripts/Card/CardTypeString.h"
@@ -165,11 +166,11 @@ void ContentCheck::CheckEffect(const Board& board, const BoardCell& cell, const 
     if (const auto tag = tags.find(effect); tag != tags.end()) {
         Require(board.CountNamed(tag->second, parameter) > 0, place, "no {} cell is named {}", tag->second, parameter);
     } else if (effect == "RevealImportantCards") {
-        for (const std::string& id : Split(parameter, ';')) {
+        for (const std::string& id : Unicode::Split(parameter, ';')) {
             Require(!id.empty() && board.CountId(id) > 0, place, "{} is not on this board", id);
         }
     } else if (effect == "BuffEnemyCards") {
-        for (const std::string& entry : Split(parameter, ';')) {
+        for (const std::string& entry : Unicode::Split(parameter, ';')) {
             const std::vector<std::string> parts = Split(entry);
             Require(parts.size() == 2 && ParseInt(parts[1]), place, "{} is not an id, # and a number", entry);
             Require(TypeOf(parts[0]) == "Enemy" && board.CountId(parts[0]) == 1, place,

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Engine/Data/Assets.h"
+#include "Engine/Unicode/Unicode.h"
 #include "Scripts/Card/CardTypeString.h"
 
 using namespace Engine;
@@ -17,8 +18,8 @@ std::string TextTable::Row::operator[](const std::string& column) const {
 
 TextTable::TextTable(const std::string& kind, const std::string& language, std::vector<std::string>& problems)
     : path(TextAsset::Files.PathOf(kind + "_" + language)) {
-    const std::vector<std::string> lines = Split(Assets().Files().Read(path), '\n');
-    const std::vector<std::string> header = Split(lines[0], '\t');
+    const std::vector<std::string> lines = Unicode::Split(Assets().Files().Read(path), '\n');
+    const std::vector<std::string> header = Unicode::Split(lines[0], '\t');
     const std::string suffix = "_" + language;
     for (std::size_t index = 1; index < header.size(); ++index) {
         const std::string name = header[index] == language ? "text" + suffix : header[index];
@@ -28,7 +29,7 @@ TextTable::TextTable(const std::string& kind, const std::string& language, std::
 
     for (std::size_t line = 1; line < lines.size(); ++line) {
         if (lines[line].empty()) continue;
-        const std::vector<std::string> cells = Split(lines[line], '\t');
+        const std::vector<std::string> cells = Unicode::Split(lines[line], '\t');
         Row row{cells[0], fmt::format("{}:{}: {}", path, line + 1, cells[0]), {}};
         if (cells.size() != header.size()) problems.push_back(row.place + ": not as many cells as the header");
         if (Find(row.key)) problems.push_back(row.place + ": an earlier row has this key");

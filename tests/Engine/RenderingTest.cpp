@@ -14,7 +14,7 @@ namespace {
 constexpr Vec3 Red{1, 0, 0};
 constexpr Vec3 Green{0, 1, 0};
 constexpr Vec3 Blue{0, 0, 1};
-constexpr Vec2 Middle{45, 80};
+constexpr Vec2 MiddlePixel{45, 80};
 
 auto Shows(Vec3 color) {
     return IsNear(color, 0.02f);
@@ -54,7 +54,7 @@ private:
 
 class RenderingTest : public WorldTest {
 public:
-    RenderingTest() { world->screenSize = Middle * 2.f; }
+    RenderingTest() { world->screenSize = MiddlePixel * 2.f; }
 
     // Seen against black from above and behind, with the origin in the middle of the screen.
     void LoadWorld(const std::string& objects) {
@@ -254,9 +254,9 @@ TEST_F(RenderingTest, EditedPixelsShowAtTheNextDrawAndInkTakesItsTint) {
     Rectangles screen;
     screen.Add({{0, 0}, Screen::Size()}, {0, 1, 0, 1}, {.texture = &ink});
     world->RunFrame(FrameSeconds, true);
-    EXPECT_THAT(ColorAt(Stage::CaptureScreen(), Middle), Shows(Vec3(0)));
+    EXPECT_THAT(ColorAt(Stage::CaptureScreen(), MiddlePixel), Shows(Vec3(0)));
     *ink.EditPixels().At(0, 0) = 128;
-    EXPECT_THAT(ColorAt(Stage::CaptureScreen(), Middle), Shows(Green / 2.f));
+    EXPECT_THAT(ColorAt(Stage::CaptureScreen(), MiddlePixel), Shows(Green / 2.f));
 }
 
 TEST_F(RenderingTest, ResamplingByPointsKeepsEveryChannelAndWhichWayIsUp) {
