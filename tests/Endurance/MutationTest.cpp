@@ -5,8 +5,10 @@
 #include "App/Startup.h"
 #include "Endurance/EnduranceTest.h"
 #include "Endurance/Monkey.h"
+#include "Endurance/Referee.h"
 #include "Engine/Rendering/Stage.h"
 #include "Engine/Settings/Settings.h"
+#include "Scripts/MainMenu/MainMenuSceneManager.h"
 #include "Scripts/Overlay/Overlay.h"
 #include "Support/Paths.h"
 
@@ -72,10 +74,15 @@ public:
             }
             world->screenSize = SmallScreen;
             const std::string scene = SceneFor(path, dice);
+            // With sound scenes, no board, table or setting is an excuse for a game that takes no input.
+            const bool mustGoOn = scene == "Run" && (!path.ends_with(".yaml") || path.starts_with("boards/"));
+            std::optional<Referee> referee;
+            if (mustGoOn) referee.emplace(tally);
             const bool hasLoaded = isNewWorld ? App::LoadFirstScenes(scene) : Scenes().LoadNow(scene);
             // A place is seen through the chapter's camera.
             if (hasLoaded && isDrawn && IsPlace(scene)) Scenes().LoadNow("Run", LoadMode::Additive);
-            Judge(hasLoaded, isDrawn, dice);
+            Judge(hasLoaded, mustGoOn || dice.OneIn(8) ? ManyInputs : FewInputs, isDrawn, dice);
+            if (hasLoaded && referee) referee->LeaveAlone([this] { Step(6); });
             if (!sharesWorld) world.reset();
             log.errors.clear();
         }
@@ -92,14 +99,14 @@ public:
         SaveGameAt(ChapterFor(path, dice), dice);
     }
 
-    void Judge(bool hasLoaded, bool isDrawn, Dice& dice) {
+    void Judge(bool hasLoaded, int inputs, bool isDrawn, Dice& dice) {
         if (!hasLoaded) {
             ++refused;
             EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr(".yaml"))) << "the error names no file";
             return;
         }
         Monkey monkey(static_cast<unsigned>(dice.Below(1'000'000)), World::MaxFrameSeconds);
-        for (int left = dice.OneIn(8) ? ManyInputs : FewInputs; left > 0; --left) monkey.Act();
+        for (int left = inputs; left > 0; --left) monkey.Act();
         if (isDrawn) Stage::CaptureScreen();
         ++(log.errors.empty() ? playedCleanly : playedWithErrors);
     }
@@ -145,6 +152,7 @@ public:
     const Paths templates = FilesUnder("templates");
     const Paths anything = FilesUnder("");
     const std::array<const Paths*, 6> kinds{&settings, &tables, &boards, &anything, &scenes, &templates};
+    Tally tally;
     int refused = 0;
     int playedWithErrors = 0;
     int playedCleanly = 0;
@@ -155,6 +163,14 @@ TEST_F(MutationTest, ADamagedFileGivesAnErrorOrAGameButNoCrashAndNoHang) {
     if (!Rounds::AreAskedFor()) return;
     fmt::print("{} damaged files: {} refused, {} played with errors logged, {} played without\n",
                refused + playedWithErrors + playedCleanly, refused, playedWithErrors, playedCleanly);
+}
+
+TEST_F(MutationTest, AComponentWithoutItsServicesIsReportedAndNeverRuns) {
+    AddFile("scenes/Application.yaml", "[]");
+    ASSERT_TRUE(App::LoadFirstScenes("MainMenu"));
+    Wait(1);
+    EXPECT_FALSE(First<MainMenuSceneManager>());
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::Contains(testing::HasSubstr("Manager is bound")));
 }
 
 }  // namespace

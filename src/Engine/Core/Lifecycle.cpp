@@ -48,9 +48,13 @@ void Lifecycle::Inject(const Components& components) {
     }
     for (const auto& component : components) {
         if (!component) continue;
-        for (const auto& inject : component->GetType().injections) {
-            Guarded(component, [&] { inject(*component, world.Container()); });
-        }
+        bool isInjected = false;
+        Guarded(component, [&] {
+            for (const auto& inject : component->GetType().injections) inject(*component, world.Container());
+            isInjected = true;
+        });
+        // Without its services it would follow null pointers, so it runs no step and nobody can reach it.
+        if (!isInjected && component) component->Expire();
     }
 }
 
@@ -84,6 +88,7 @@ void Lifecycle::SettleAll(Components components) {
 
 void Lifecycle::Settle(Component& component) {
     const Ref<const Tracked> culprit = &component;
+    if (!culprit) return;
     if (component.object->activeInScene && !std::exchange(component.created, true)) {
         Guarded(culprit, [&] { component.OnCreate(); });
     }
