@@ -79,6 +79,18 @@ TEST_F(MixerOutputTest, AStreamPlaysWhatIsQueuedAtItsVolume) {
     EXPECT_NEAR(Heard().front(), INT16_MAX / 4, 2);
 }
 
+TEST_F(MixerOutputTest, PreparesSoundAndJunkInTheBackgroundAndKeepsNeitherAlive) {
+    MixerOutput output;
+    const auto sound = Effect("click1");
+    const auto junk = std::make_shared<const EncodedSound>(EncodedSound{"junk", "OggS and no more"});
+    ASSERT_TRUE(Eventually([&] { return output.Prepare(sound) && output.Prepare(junk); }));
+    EXPECT_EQ(output.Measure(sound), output.Measure(Effect("click1")));
+    EXPECT_EQ(output.Measure(junk), std::nullopt);
+    EXPECT_EQ(sound.use_count(), 1);
+    // Abandoned half way, and the output closed over it.
+    output.Prepare(Effect("click1"));
+}
+
 TEST_F(MixerOutputTest, WithoutADeviceItWarnsOnceAndStillTellsSoundFromJunk) {
     const ScopedVariable noDriver("SDL_AUDIODRIVER", "none");
     MixerOutput output;

@@ -91,6 +91,10 @@ TEST_F(LegibilityTest, TheFrontEndChangesEveryFontAndReachesSevenToOne) {
     ExpectHighContrast(Object("SettingsPanel"));
     Tap(Object("DeleteButton"));
     ExpectHighContrast(Object("WarningPanel"));
+
+    Settings().SetInt("HasSaveGame", 0);
+    Scenes().LoadNow("MainMenu");
+    ExpectHighContrast(Object("ContinueButton"));
 }
 
 TEST_F(LegibilityTest, ThePopupAndThePauseMenuChangeEveryFontAndReachSevenToOne) {

@@ -292,6 +292,23 @@ TEST_F(OverlayTest, EachBoxEnlargesAndSpeaksItsOwnTextWithoutAdvancing) {
     useAids("Box", "Heading", "Explained");
 }
 
+TEST_F(OverlayTest, AnAidPressedWhileTheWordsAreStillComingGetsTheWholeLine) {
+    Settings().SetInt("UseBigFont", 1);
+    Settings().SetInt("UseTextToSpeech", 1);
+    const std::string line = "a b c d e f g h i j k l m n o p q r s t u v w x y z";
+    OpenDialogue({{"Narrator", line}, {"Red", line}});
+    Wait(0.6f);
+    Tap(Object("NarratorBox/Aids/ReadAloud"));
+    EXPECT_THAT(ports.http->requested, ElementsAre(testing::HasSubstr("y%20z&")));
+    Wait(0.6f);
+    EXPECT_EQ(First<DialogueTextsController>()->narratorTxt->text, line);
+
+    TapAndAwaitStep();
+    Wait(0.6f);
+    Tap(Object("SpeakerBox/Aids/BigFont"));
+    EXPECT_THAT(First<BigFontCanvasController>()->bodyObj->Get<LegacyText>()->text, testing::StartsWith(line));
+}
+
 TEST_F(OverlayTest, TheArrowJumpsAndComesHomeWhenHidden) {
     OpenTutorial("tutorial1");
     const Transform& arrow = Object("Arrow").GetTransform();

@@ -158,11 +158,16 @@ private:
 // Decodes for real, and notes the length of what is played.
 class ListeningOutput final : public AudioOutput {
 public:
+    bool Prepare(const std::shared_ptr<const EncodedSound>& sound) override {
+        return isPrepared = mixer.Prepare(sound);
+    }
     std::optional<float> Measure(const std::shared_ptr<const EncodedSound>& sound) override {
+        EXPECT_TRUE(isPrepared) << "decoding would hold up the frame";
         return mixer.Measure(sound);
     }
     std::unique_ptr<Voice> Play(const std::shared_ptr<const EncodedSound>& sound, float volume, bool loop) override {
         lengths.push_back(Measure(sound).value());
+        isPrepared = false;
         return mixer.Play(sound, volume, loop);
     }
     std::unique_ptr<StreamVoice> OpenStream(int rate, int channels) override {
@@ -174,6 +179,7 @@ public:
 private:
     ScopedVariable driver{"SDL_AUDIODRIVER", "dummy"};
     Platform::MixerOutput mixer;
+    bool isPrepared = false;
 };
 
 TEST_F(ReadAloudTest, TheLocalServiceSpeaksALongItalianTextAndTakesNoTextForAnOption) {

@@ -16,20 +16,27 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::string by
     auto clip = std::make_shared<AudioClip>();
     clip->SetName(name);
     clip->sound = std::make_shared<EncodedSound>(EncodedSound{std::move(name), std::move(bytes)});
-    clip->length = Port<AudioOutput>().Measure(clip->sound);
-    return clip->length ? clip : nullptr;
+    return clip;
+}
+
+Wait AudioClip::ToWait() const {
+    return Wait([encoded = Sound()] { return Port<AudioOutput>().Prepare(encoded); });
+}
+
+bool AudioClip::IsSound() {
+    if (!length) length = Port<AudioOutput>().Measure(Sound());
+    return length.has_value();
 }
 
 float AudioClip::Length() {
-    if (!length) length = Port<AudioOutput>().Measure(Sound()).value_or(0.f);
-    return *length;
+    return IsSound() ? *length : 0;
 }
 
 std::unique_ptr<Voice> AudioClip::Play(float volume, bool loop) {
     return Port<AudioOutput>().Play(Sound(), volume, loop);
 }
 
-const std::shared_ptr<const EncodedSound>& AudioClip::Sound() {
+const std::shared_ptr<const EncodedSound>& AudioClip::Sound() const {
     if (!sound) sound = std::make_shared<EncodedSound>(EncodedSound{Name(), Assets().Files().Read(path)});
     return sound;
 }

@@ -6,6 +6,7 @@
 
 #include "Engine/Data/Assets.h"
 #include "Engine/Ports/AudioOutput.h"
+#include "Engine/Routines/Routine.h"
 
 namespace Engine {
 
@@ -15,18 +16,22 @@ public:
     static constexpr AssetFiles Files{"audio", ".ogg"};
     static std::shared_ptr<AudioClip> Load(AssetLibrary& assets, const std::string& name);
 
-    // From an Ogg Vorbis, WAV or MPEG file in memory; null when the bytes are none of these.
+    // From an Ogg Vorbis, WAV or MPEG file in memory. Await the clip before using it, and it is decoded without
+    // holding up a frame.
     static std::shared_ptr<AudioClip> FromBytes(std::string name, std::string bytes);
 
+    Wait ToWait() const;
+    // False when the bytes cannot be decoded.
+    bool IsSound();
     // In seconds.
     float Length();
     std::unique_ptr<Voice> Play(float volume, bool loop);
 
 private:
-    const std::shared_ptr<const EncodedSound>& Sound();
+    const std::shared_ptr<const EncodedSound>& Sound() const;
 
     std::string path;
-    std::shared_ptr<const EncodedSound> sound;
+    mutable std::shared_ptr<const EncodedSound> sound;
     std::optional<float> length;
 };
 

@@ -37,6 +37,8 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
+    // Decodes the sound off the frame. Ask until it answers true; from then on measuring and playing it take no time.
+    virtual bool Prepare(const std::shared_ptr<const EncodedSound>& /*sound*/) { return true; }
     // In seconds; nothing when the bytes are no sound.
     virtual std::optional<float> Measure(const std::shared_ptr<const EncodedSound>& sound) = 0;
     virtual std::unique_ptr<Voice> Play(const std::shared_ptr<const EncodedSound>& sound, float volume, bool loop) = 0;

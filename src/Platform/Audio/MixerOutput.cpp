@@ -55,6 +55,10 @@ MixerOutput::~MixerOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool MixerOutput::Prepare(const std::shared_ptr<const EncodedSound>& sound) {
+    return DecodingOf(sound, std::launch::async).wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 std::optional<float> MixerOutput::Measure(const std::shared_ptr<const EncodedSound>& sound) {
     const auto chunk = Decoded(sound);
     if (!chunk) return std::nullopt;
@@ -75,15 +79,26 @@ std::unique_ptr<Engine::StreamVoice> MixerOutput::OpenStream(int sampleRate, int
     return std::make_unique<StreamedVoice>(sampleRate, channels);
 }
 
-std::shared_ptr<Mix_Chunk> MixerOutput::Decoded(const std::shared_ptr<const EncodedSound>& sound) {
+const MixerOutput::Decoding& MixerOutput::DecodingOf(const std::shared_ptr<const EncodedSound>& sound,
+                                                     std::launch launch) {
     if (const auto found = decoded.find(sound); found != decoded.end()) return found->second;
     std::erase_if(decoded, [](const auto& entry) { return entry.first.expired(); });
 
-    const std::string& bytes = sound->bytes;
+    // The task holds the sound just until it is done, so that no entry is erased, and waited for, before then.
+    auto task = [this, held = sound]() mutable { return Decode(std::exchange(held, nullptr)->bytes); };
+    return decoded[sound] = std::async(launch, std::move(task));
+}
+
+std::shared_ptr<Mix_Chunk> MixerOutput::Decoded(const std::shared_ptr<const EncodedSound>& sound) {
+    return DecodingOf(sound, std::launch::deferred).get();
+}
+
+std::shared_ptr<Mix_Chunk> MixerOutput::Decode(const std::string& bytes) {
     if (!isOpen || !LooksLikeSound(bytes) || !std::in_range<int>(bytes.size())) return nullptr;
+    const std::scoped_lock lock(decoderMutex);
     const std::shared_ptr<Mix_Chunk> chunk(
         Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE), Mix_FreeChunk);
-    return decoded[sound] = chunk && chunk->alen > 0 ? chunk : nullptr;
+    return chunk && chunk->alen > 0 ? chunk : nullptr;
 }
 
 }  // namespace Platform

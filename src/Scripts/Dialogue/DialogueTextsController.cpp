@@ -25,6 +25,7 @@ void DialogueTextsController::Describe(Type<DialogueTextsController>& type) {
         .Field("dialogueId", &DialogueTextsController::dialogueId)
         .Method("SetDialogueId", &DialogueTextsController::SetDialogueId)
         .Method("RefreshDialogue", &DialogueTextsController::RefreshDialogue)
+        .Method("ShowWholeLine", &DialogueTextsController::ShowWholeLine)
         .Inject(&DialogueTextsController::Inject);
 }
 
@@ -35,7 +36,13 @@ void DialogueTextsController::RefreshDialogue() {
     isNarrator = IsNarrator();
     titleTxt->text = Character();
     ShowPortrait();
-    wordRoutine = StartRoutine(ShowText(localizationManager->GetDialogue(dialogueId, "text")));
+    shownLine = localizationManager->GetDialogue(dialogueId, "text");
+    wordRoutine = StartRoutine(ShowText(shownLine));
+}
+
+void DialogueTextsController::ShowWholeLine() {
+    StopRoutine(wordRoutine);
+    Body()->text = shownLine;
 }
 
 // Portraits are named in Italian, whatever the language on screen.
@@ -59,7 +66,7 @@ void DialogueTextsController::ShowPortrait() {
 
 Routine DialogueTextsController::ShowText(std::string text) {
     if (text.empty()) co_return;
-    const Ref<MeshText> body = isNarrator ? narratorTxt : textTxt;
+    const Ref<MeshText> body = Body();
     const std::vector<std::string> words = Unicode::Split(text, ' ');
     for (const std::string& word : words) {
         body->text += word + ' ';

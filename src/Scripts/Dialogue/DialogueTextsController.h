@@ -22,6 +22,8 @@ public:
     void SetDialogueId(const std::string& rowKey) { dialogueId = rowKey; }
     const std::string& GetCurrentDialogueId() const { return dialogueId; }
     void RefreshDialogue();
+    // Ends the word-by-word reveal, for the reading aids take the text from the label.
+    void ShowWholeLine();
 
     bool IsNarrator() const;
     bool IsRed() const;
@@ -34,11 +36,13 @@ private:
     void OnStart() override { RefreshDialogue(); }
 
     std::string Character() const;
+    const Ref<Engine::MeshText>& Body() const { return isNarrator ? narratorTxt : textTxt; }
     void ShowPortrait();
     Routine ShowText(std::string text);
 
     Orvik::Localization::DialogueManager* localizationManager = nullptr;
     bool isNarrator = false;
     std::string dialogueId;
+    std::string shownLine;
     Engine::RoutineHandle wordRoutine;
 };

@@ -119,7 +119,8 @@ Routine TextToSpeechButtonController::TextToSpeech() {
     const WebRequest request(address, DownloadLimits);
     co_await request;
     const auto clip = request.HasFailed() ? nullptr : AudioClip::FromBytes("speech", request.Body());
-    if (!clip) {
+    if (clip) co_await *clip;
+    if (!clip || !clip->IsSound()) {
         Log::Error("Errore nel download dell'audio: {}",
                    request.HasFailed() ? request.Error() : "the answer is not audio");
         OnTextToSpeechEnded();
