@@ -48,7 +48,8 @@ public:
         }
         Scenes().LoadNow("MainMenu");
         Wait(5);
-        // Or the record of what sounded would count as a leak. It is emptied in place, since the world holds it.
+        // Or the fakes' records would count as a leak. They are emptied in place, since the world holds them.
+        ports.http->requested.clear();
         *ports.audio = FakeAudioOutput();
         RequireCleanLog();
     }

@@ -159,7 +159,7 @@ public:
 };
 
 TEST_F(MutationTest, ADamagedFileGivesAnErrorOrAGameButNoCrashAndNoHang) {
-    Rounds{.shortForm = 12, .longForm = 5000}.Play([this](unsigned seed) { PlayRound(seed); });
+    Rounds{.shortForm = 12, .longForm = 5100}.Play([this](unsigned seed) { PlayRound(seed); });
     if (!Rounds::AreAskedFor()) return;
     fmt::print("{} damaged files: {} refused, {} played with errors logged, {} played without\n",
                refused + playedWithErrors + playedCleanly, refused, playedWithErrors, playedCleanly);
