@@ -6,10 +6,8 @@
 
 #include "Engine/Data/Assets.h"
 #include "Engine/Unicode/Unicode.h"
-#include "Scripts/Card/CardTypeString.h"
 
 using namespace Engine;
-using CardTypeString::Split;
 
 std::string TextTable::Row::operator[](const std::string& column) const {
     const auto cell = cells.find(column);
