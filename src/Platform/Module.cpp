@@ -18,7 +18,7 @@ std::string Locate(const std::string& file) {
     const std::string base = ExecutableFolder();
     if (base.empty()) return file;
     for (const char* folder : ModuleFolders) {
-        const std::string path = base + folder + file;
+        std::string path = std::filesystem::path(base) / folder / file;
         if (std::error_code ignored; std::filesystem::exists(path, ignored)) return path;
     }
     return file;

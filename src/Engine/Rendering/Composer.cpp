@@ -1,5 +1,6 @@
 #include "Engine/Rendering/Composer.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 

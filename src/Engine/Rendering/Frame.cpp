@@ -1,5 +1,7 @@
 #include "Engine/Rendering/Frame.h"
 
+#include <algorithm>
+
 #include "Engine/Rendering/Camera.h"
 
 namespace Engine {

@@ -1,5 +1,6 @@
 #include "Engine/Rendering/MeshRenderer.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Engine/Core/Transform.h"

@@ -62,7 +62,8 @@ bool MixerOutput::Prepare(const std::shared_ptr<const EncodedSound>& sound) {
 std::optional<float> MixerOutput::Measure(const std::shared_ptr<const EncodedSound>& sound) {
     const auto chunk = Decoded(sound);
     if (!chunk) return std::nullopt;
-    return static_cast<float>(chunk->alen) / (MixRate * MixChannels * SDL_AUDIO_BITSIZE(MixFormat) / CHAR_BIT);
+    constexpr int BytesPerSecond = MixRate * MixChannels * SDL_AUDIO_BITSIZE(MixFormat) / CHAR_BIT;
+    return static_cast<float>(chunk->alen) / BytesPerSecond;
 }
 
 std::unique_ptr<Engine::Voice> MixerOutput::Play(const std::shared_ptr<const EncodedSound>& sound, float volume,
@@ -96,8 +97,10 @@ std::shared_ptr<Mix_Chunk> MixerOutput::Decoded(const std::shared_ptr<const Enco
 std::shared_ptr<Mix_Chunk> MixerOutput::Decode(const std::string& bytes) {
     if (!isOpen || !LooksLikeSound(bytes) || !std::in_range<int>(bytes.size())) return nullptr;
     const std::scoped_lock lock(decoderMutex);
-    const std::shared_ptr<Mix_Chunk> chunk(
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE), Mix_FreeChunk);
+    // Closed here, because the mixer forgets to for some damaged files.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const std::shared_ptr<Mix_Chunk> chunk(Mix_LoadWAV_RW(source.get(), SDL_FALSE), Mix_FreeChunk);
     return chunk && chunk->alen > 0 ? chunk : nullptr;
 }
 

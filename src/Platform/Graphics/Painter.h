@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "Engine/Rendering/Picture.h"
 #include "Platform/Graphics/Shaders.h"

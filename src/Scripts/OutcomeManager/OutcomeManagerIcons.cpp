@@ -20,7 +20,7 @@ constexpr float BuffFrequencyFactor = 1.2f;
 constexpr float IconFadeSeconds = 0.5f;
 
 Ref<SceneObject> PlaceIcon(const Template& look, const CardController& card) {
-    const auto icon = look.Instantiate(&card.Object());
+    auto icon = look.Instantiate(&card.Object());
     icon->GetTransform().SetLocalPosition(IconPosition);
     icon->GetTransform().SetLocalEuler(HalfTurn);
     return icon;

@@ -26,7 +26,7 @@ void WarnMissing(const Engine::Component& asker, std::string_view what);
 // The object's T; null, with a warning, when it has none.
 template <class T>
 Ref<T> Expect(const Engine::Component& asker, const Ref<SceneObject>& object) {
-    const Ref<T> found = object ? object->Get<T>() : nullptr;
+    Ref<T> found = object ? object->Get<T>() : nullptr;
     if (!found) WarnMissing(asker, Engine::ShortTypeName(typeid(T)));
     return found;
 }

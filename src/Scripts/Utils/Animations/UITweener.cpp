@@ -9,7 +9,7 @@ void UITweener::Describe(Type<UITweener>& type) {
 }
 
 Tween UITweener::PlayLoop(const Tween& motion, const Looping& looping) {
-    const auto sequence = Sequence(*this).AppendInterval(looping.initialDelay).Append(motion.SetEase(ease));
+    auto sequence = Sequence(*this).AppendInterval(looping.initialDelay).Append(motion.SetEase(ease));
     if (looping.loop) sequence.AppendInterval(looping.loopDelay).SetLoops(looping.loopCount, LoopMode::BackAndForth);
     return sequence;
 }
