@@ -79,15 +79,23 @@ Rect Union(const Rect& a, const Rect& b) {
     return {min, glm::max(a.Max(), b.Max()) - min};
 }
 
-// Judged by area, from the first triangle.
-bool IsShrunk(std::span<const Corner> corners, Vec2 textureSize, Vec2 screenSize) {
+// Whether the texture needs mipmaps anywhere in an area of the screen. Judged from the plane of the first triangle.
+bool IsShrunk(std::span<const Corner> corners, const Rect& area, Vec2 textureSize, Vec2 screenSize) {
     constexpr float MostTexelsInPixel = 2;
     const Corner& a = corners[0];
     const Corner& b = corners[1];
     const Corner& c = corners[2];
+
+    // Over a plane, 1 / w changes linearly across the screen, and the pixels that a texel covers go with its cube.
+    const auto row = [](const Corner& corner) { return Vec3(corner.position.x, corner.position.y, corner.position.w); };
+    const Vec3 slope = Vec3(1) * glm::inverse(glm::mat3(row(a), row(b), row(c)));
+    const Vec2 low = Vec2(slope) * (area.min / screenSize * 2.f - 1.f);
+    const Vec2 high = Vec2(slope) * (area.Max() / screenSize * 2.f - 1.f);
+    const float farthest = std::min(low.x, high.x) + std::min(low.y, high.y) + slope.z;
+
     const float texels = glm::determinant(glm::mat2((b.uv - a.uv) * textureSize, (c.uv - a.uv) * textureSize));
     const float pixels = Winding(a.position, b.position, c.position) * screenSize.x * screenSize.y / 4;
-    return std::abs(texels) > MostTexelsInPixel * std::abs(pixels);
+    return std::abs(texels) > MostTexelsInPixel * std::abs(pixels) * farthest * farthest * farthest;
 }
 
 }  // namespace
@@ -146,7 +154,7 @@ void Composer::Project(const DrawList::Piece& piece, std::span<const Vertex> ver
             const auto& [position, uv, color] = vertices[index];
             // Slanted, so that the pattern varies over level and upright faces alike.
             const Vec2 pattern = Vec2(position) + (isOnScreen ? 0 : position.z) * Vec2(0.3f, 0.9f);
-            triangle[index] = {toClip * Vec4(position, 1), uv, pattern * patternScale,
+            triangle[index] = {Apply(toClip, position), uv, pattern * patternScale,
                                Premultiplied(color * tint, material && material->additive)};
         }
         const auto& [a, b, c] = triangle;
@@ -166,7 +174,6 @@ void Composer::Project(const DrawList::Piece& piece, std::span<const Vertex> ver
     if (const Texture* texture = paint.texture) {
         style.smoothsEdges = !isOnScreen && !style.repeats && !paint.isSolid && !texture->IsOpaque();
         style.blends |= !texture->IsOpaque();
-        shape.batch.isShrunk = !isOnScreen || IsShrunk(CornersOf(shape), texture->Size(), picture.size);
     }
     AddShape(shape);
 }
@@ -179,6 +186,8 @@ void Composer::AddShape(Shape shape) {
     Picture::Style& style = shape.batch.style;
     const auto own = CornersOf(shape);
     shape.area = AreaOf(own, picture.size);
+    shape.batch.isShrunk =
+        style.texture && (style.testsDepth || IsShrunk(own, shape.area, style.texture->Size(), picture.size));
     if (style.clip) {
         if (!Overlap(*style.clip, shape.area)) return;
         // Where it cuts nothing off, the shape can share a draw call with those that have no clip.

@@ -52,4 +52,9 @@ public:
     virtual void Draw(Frame& frame) = 0;
 };
 
+// The same as `matrix * Vec4(point, 1)`, which is not inlined and so took a quarter of the time spent on vertices.
+inline Vec4 Apply(const Mat4& matrix, Vec3 point) {
+    return matrix[0] * point.x + matrix[1] * point.y + matrix[2] * point.z + matrix[3];
+}
+
 }  // namespace Engine

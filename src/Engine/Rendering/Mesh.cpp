@@ -11,8 +11,8 @@ using Mesh = std::vector<MeshVertex>;
 
 constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float Half = 0.5f;
-constexpr int Sides = 20;
-constexpr int SphereBands = 10;
+constexpr int FineSides = 20;
+constexpr int CoarseSides = 10;
 constexpr Vec3 Up{0, 1, 0};
 constexpr Vec3 Ahead{0, 0, 1};
 
@@ -35,28 +35,28 @@ struct OutlinePoint {
     Vec2 normal;
 };
 
-void AddBand(Mesh& mesh, const OutlinePoint& lower, const OutlinePoint& upper) {
-    const auto corner = [](const OutlinePoint& point, int side) {
-        const float share = static_cast<float>(side) / Sides;
+void AddBand(Mesh& mesh, int sides, const OutlinePoint& lower, const OutlinePoint& upper) {
+    const auto corner = [sides](const OutlinePoint& point, int side) {
+        const float share = static_cast<float>(side) / static_cast<float>(sides);
         const Vec3 outward(std::cos(2 * Pi * share), 0, std::sin(2 * Pi * share));
         return MeshVertex{outward * point.position.x + Up * point.position.y,
                           outward * point.normal.x + Up * point.normal.y,
                           {share, Half - point.position.y}};
     };
-    for (int side = 0; side < Sides; ++side) {
+    for (int side = 0; side < sides; ++side) {
         AddQuad(mesh, {corner(lower, side), corner(upper, side), corner(upper, side + 1), corner(lower, side + 1)});
     }
 }
 
-OutlinePoint OnSphere(int band) {
-    const float angle = Pi * static_cast<float>(band) / SphereBands;
+OutlinePoint OnSphere(int band, int bands) {
+    const float angle = Pi * static_cast<float>(band) / static_cast<float>(bands);
     const Vec2 normal(std::sin(angle), -std::cos(angle));
     return {normal * Half, normal};
 }
 
-Mesh Make(MeshShape shape) {
+Mesh Make(MeshShape shape, int sides) {
     Mesh mesh;
-    const auto addBase = [&] { AddBand(mesh, {{0, -Half}, {0, -1}}, {{Half, -Half}, {0, -1}}); };
+    const auto addBase = [&] { AddBand(mesh, sides, {{0, -Half}, {0, -1}}, {{Half, -Half}, {0, -1}}); };
     switch (shape) {
         case MeshShape::Quad: AddFace(mesh, -Ahead, Up, 0); break;
         case MeshShape::Tile: AddFace(mesh, Up, Ahead, 0); break;
@@ -65,19 +65,28 @@ Mesh Make(MeshShape shape) {
             for (const Vec3 normal : {Up, -Up}) AddFace(mesh, normal, Ahead, Half);
             break;
         case MeshShape::Sphere:
-            for (int band = 0; band < SphereBands; ++band) AddBand(mesh, OnSphere(band), OnSphere(band + 1));
+            for (int band = 0, bands = sides / 2; band < bands; ++band) {
+                AddBand(mesh, sides, OnSphere(band, bands), OnSphere(band + 1, bands));
+            }
             break;
         case MeshShape::Cone:
             addBase();
-            AddBand(mesh, {{Half, -Half}, {1, Half}}, {{0, Half}, {1, Half}});
+            AddBand(mesh, sides, {{Half, -Half}, {1, Half}}, {{0, Half}, {1, Half}});
             break;
         case MeshShape::Cylinder:
             addBase();
-            AddBand(mesh, {{Half, -Half}, {1, 0}}, {{Half, Half}, {1, 0}});
-            AddBand(mesh, {{Half, Half}, {0, 1}}, {{0, Half}, {0, 1}});
+            AddBand(mesh, sides, {{Half, -Half}, {1, 0}}, {{Half, Half}, {1, 0}});
+            AddBand(mesh, sides, {{Half, Half}, {0, 1}}, {{0, Half}, {0, 1}});
             break;
     }
     return mesh;
+}
+
+std::array<Mesh, 6> MakeAll(int sides) {
+    std::array<Mesh, 6> meshes;
+    for (std::size_t shape = 0; shape < meshes.size(); ++shape)
+        meshes[shape] = Make(static_cast<MeshShape>(shape), sides);
+    return meshes;
 }
 
 }  // namespace
@@ -87,10 +96,10 @@ void ReadValue(const Reader& reader, MeshShape& shape) {
     shape = static_cast<MeshShape>(reader.IndexIn(Names));
 }
 
-const std::vector<MeshVertex>& MeshOf(MeshShape shape) {
-    using enum MeshShape;
-    static const std::array meshes{Make(Quad), Make(Tile), Make(Box), Make(Sphere), Make(Cone), Make(Cylinder)};
-    return meshes.at(static_cast<std::size_t>(shape));
+const std::vector<MeshVertex>& MeshOf(MeshShape shape, MeshDetail detail) {
+    static const auto fine = MakeAll(FineSides);
+    static const auto coarse = MakeAll(CoarseSides);
+    return (detail == MeshDetail::Fine ? fine : coarse).at(static_cast<std::size_t>(shape));
 }
 
 }  // namespace Engine

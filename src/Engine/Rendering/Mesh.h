@@ -24,7 +24,10 @@ struct MeshVertex {
     Vec2 uv;
 };
 
+// How many faces the round shapes get.
+enum class MeshDetail { Fine, Coarse };
+
 // Its triangles, clockwise as seen from outside.
-const std::vector<MeshVertex>& MeshOf(MeshShape shape);
+const std::vector<MeshVertex>& MeshOf(MeshShape shape, MeshDetail detail);
 
 }  // namespace Engine

@@ -10,6 +10,9 @@
 namespace Engine {
 namespace {
 
+// The eyes, hands and feet of a figure are most of its parts, and too small to show their facets.
+constexpr float CoarseBelowRadius = 0.6f;
+
 Mat4 PlacementOf(const MeshPart& part) {
     const Vec3 size = part.shape == MeshShape::Tile ? Vec3(part.size.x, 1, part.size.y) : part.size;
     return glm::scale(glm::translate(Mat4(1), part.position) * glm::mat4_cast(part.rotation), size);
@@ -85,11 +88,13 @@ void MeshRenderer::DrawPart(const MeshPart& part, const Mat4& toWorld, const Sce
     const Rect area = TextureAreaOf(material.get(), region);
     const glm::mat3 normalToWorld = isShaded ? glm::transpose(glm::inverse(glm::mat3(toWorld))) : glm::mat3(1);
 
+    const auto& mesh =
+        MeshOf(part.shape, RadiusOf(toWorld) < CoarseBelowRadius ? MeshDetail::Coarse : MeshDetail::Fine);
     std::vector<Vertex> vertices;
-    vertices.reserve(MeshOf(part.shape).size());
-    for (const auto& [position, normal, uv] : MeshOf(part.shape)) {
+    vertices.reserve(mesh.size());
+    for (const auto& [position, normal, uv] : mesh) {
         const Color lit = isShaded ? tint * light->On(glm::normalize(normalToWorld * normal)) : tint;
-        vertices.push_back({toWorld * Vec4(position, 1), area.min + uv * area.size, lit});
+        vertices.push_back({Apply(toWorld, position), area.min + uv * area.size, lit});
     }
     // A mirrored shape keeps its front.
     if (glm::determinant(glm::mat3(toWorld)) < 0) std::ranges::reverse(vertices);
