@@ -24,10 +24,16 @@ glm::ivec2 SizeToFitDisplay() {
     return Portrait * std::floor(std::min(room.x, room.y));
 }
 
+// Where no window manager stretches a full-screen window, it keeps the size it was made with.
+glm::ivec2 SizeOfDisplay() {
+    SDL_Rect bounds{};
+    return SDL_GetDisplayBounds(0, &bounds) == 0 ? glm::ivec2(bounds.w, bounds.h) : SizeToFitDisplay();
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, std::optional<glm::ivec2> size, bool fullscreen)
-    : window(title, size.value_or(SizeToFitDisplay()),
+    : window(title, fullscreen ? SizeOfDisplay() : size.value_or(SizeToFitDisplay()),
              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)) {
     SDL_SetWindowMinimumSize(window.Handle(), LeastSize.x, LeastSize.y);
     SDL_GL_SetSwapInterval(1);

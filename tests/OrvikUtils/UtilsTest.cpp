@@ -17,9 +17,9 @@ using namespace Orvik::Utils;
 
 namespace {
 
-using HelpersTest = WorldTest;
+using UtilsTest = WorldTest;
 
-TEST_F(HelpersTest, OnlyADelayOfNoFramesRunsAtOnce) {
+TEST_F(UtilsTest, OnlyADelayOfNoFramesRunsAtOnce) {
     LoadYaml("- name: Worker");
     Component& worker = Object("Worker").GetTransform();
     std::string done;
@@ -33,7 +33,7 @@ TEST_F(HelpersTest, OnlyADelayOfNoFramesRunsAtOnce) {
     }
 }
 
-TEST_F(HelpersTest, AShuffleReachesEveryOrderAndDrawsNothingForOneItem) {
+TEST_F(UtilsTest, AShuffleReachesEveryOrderAndDrawsNothingForOneItem) {
     const auto before = world->random;
     std::vector single{1};
     ListUtils::ShuffleInPlace(single);
@@ -48,7 +48,7 @@ TEST_F(HelpersTest, AShuffleReachesEveryOrderAndDrawsNothingForOneItem) {
     EXPECT_EQ(orders.size(), 6u);
 }
 
-TEST_F(HelpersTest, TextsAreChosenAndCapitalized) {
+TEST_F(UtilsTest, TextsAreChosenAndCapitalized) {
     EXPECT_EQ(StringUtils::FirstNonNullOrEmpty({"", "a", "b"}), "a");
     EXPECT_EQ(StringUtils::FirstNonNullOrEmpty({""}), "");
     EXPECT_THROW(StringUtils::FirstNonNullOrEmpty({}), std::out_of_range);
@@ -56,7 +56,7 @@ TEST_F(HelpersTest, TextsAreChosenAndCapitalized) {
     EXPECT_EQ(StringUtils::Capitalize(""), "");
 }
 
-TEST_F(HelpersTest, CopyingAComponentAnswersItsOwnCounterpart) {
+TEST_F(UtilsTest, CopyingAComponentAnswersItsOwnCounterpart) {
     LoadYaml("[{name: Model, CanvasGroup: [{alpha: 0.25}, {alpha: 0.5}]}, {name: Shelf}]");
     const auto copy =
         InstanceUtils::InstantiateCopy(*Object("Model").GetAll<CanvasGroup>()[1], &Object("Shelf").GetTransform());
@@ -64,7 +64,7 @@ TEST_F(HelpersTest, CopyingAComponentAnswersItsOwnCounterpart) {
     EXPECT_EQ(copy->Object().Parent(), &Object("Shelf"));
 }
 
-TEST_F(HelpersTest, ChildrenLeaveAtOnceButLiveOutTheFrameInPlayMode) {
+TEST_F(UtilsTest, ChildrenLeaveAtOnceButLiveOutTheFrameInPlayMode) {
     for (const bool playing : {true, false}) {
         ports.device->isPlaying = playing;
         LoadYaml("- {name: Shelf, children: [{name: A}, {name: B, active: false}]}");
@@ -77,14 +77,14 @@ TEST_F(HelpersTest, ChildrenLeaveAtOnceButLiveOutTheFrameInPlayMode) {
     }
 }
 
-TEST_F(HelpersTest, ValueAssetsAreReadButNotMadeOutsideAnEditor) {
+TEST_F(UtilsTest, ValueAssetsAreReadButNotMadeOutsideAnEditor) {
     using Names = Orvik::ScriptableMagic::ScriptableWrapper<std::vector<std::string>>;
     AddFile("values/Names.yaml", "value: [wolf, hare]");
     EXPECT_THAT(Assets().Load<Names>("Names")->value, testing::ElementsAre("wolf", "hare"));
     EXPECT_THROW(AssetEditorUtils::LoadAssetWithName<Names>("Names"), InvalidOperationError);
 }
 
-TEST_F(HelpersTest, AResizedTextureKeepsItsCornersAndBlendsNothing) {
+TEST_F(UtilsTest, AResizedTextureKeepsItsCornersAndBlendsNothing) {
     Pixels quarters(300, 200, PixelFormat::Rgb);
     for (int y = 0; y < quarters.height; ++y) {
         for (int x = 0; x < quarters.width; ++x) {
@@ -107,7 +107,7 @@ TEST_F(HelpersTest, AResizedTextureKeepsItsCornersAndBlendsNothing) {
     EXPECT_EQ(source.filter, TextureFilter::Point);
 }
 
-TEST_F(HelpersTest, ATextureOfNoSizeIsNeitherResizedNorMade) {
+TEST_F(UtilsTest, ATextureOfNoSizeIsNeitherResizedNorMade) {
     Texture empty;
     EXPECT_FALSE(TextureUtils::ResizeWidthKeepingAspect(empty, 10));
     EXPECT_TRUE(log.TakeError("no size"));
