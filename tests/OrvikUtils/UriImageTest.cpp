@@ -11,11 +11,13 @@
 
 using namespace Engine;
 using namespace std::chrono_literals;
-using Orvik::Imagine::UriImage::UriImage;
-using Orvik::Imagine::UriImage::UriImageProvider;
 using testing::ElementsAre;
 
 namespace {
+
+// Declared here, so that they hide the namespace of the same name wherever it is in sight.
+using Orvik::Imagine::UriImage::UriImage;
+using Orvik::Imagine::UriImage::UriImageProvider;
 
 const std::string Address = "http://pictures.test/back.png";
 

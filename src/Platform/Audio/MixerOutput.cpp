@@ -86,7 +86,12 @@ const MixerOutput::Decoding& MixerOutput::DecodingOf(const std::shared_ptr<const
     std::erase_if(decoded, [](const auto& entry) { return entry.first.expired(); });
 
     // The task holds the sound just until it is done, so that no entry is erased, and waited for, before then.
-    auto task = [this, held = sound]() mutable { return Decode(std::exchange(held, nullptr)->bytes); };
+    auto task = [this, held = sound, onItsOwnThread = launch == std::launch::async]() mutable {
+        auto chunk = Decode(std::exchange(held, nullptr)->bytes);
+        // SDL keeps a thread's error text in storage that it frees only for threads of its own making.
+        if (onItsOwnThread) SDL_TLSCleanup();
+        return chunk;
+    };
     return decoded[sound] = std::async(launch, std::move(task));
 }
 
