@@ -58,6 +58,28 @@ TEST_F(Screenshots, ShowTheWholeScreenAsTheFrameEnds) {
     EXPECT_EQ(kept->Width(), 90);
 }
 
+TEST_F(Screenshots, KeepTheListenersWiredInTheSceneWhenThoseAddedInCodeGo) {
+    LoadYaml(
+        "[{name: Camera, Camera: {}, Screenshot: {onScreenshotTaken: [{call: $Mark.SetActive, with: false}]}}, "
+        "{name: Mark}]");
+    auto& taken = First<Screenshot>()->onScreenshotTaken;
+    const auto take = [&] {
+        Object("Mark").SetActive(true);
+        First<Screenshot>()->TakeScreenshot();
+        Step();
+        EXPECT_FALSE(Object("Mark").IsActiveSelf());
+    };
+    for (const auto& remove : std::vector<std::function<void()>>{[&] { taken.RemoveListeners(this); },
+                                                                 [&] { taken.RemoveAllListeners(); }}) {
+        int heard = 0;
+        taken.AddListener(this, [&] { ++heard; });
+        take();
+        remove();
+        take();
+        EXPECT_EQ(heard, 1);
+    }
+}
+
 TEST_F(Screenshots, ShowParticlesRiseAndFade) {
     LoadYaml(R"(
 - {name: Camera, Transform: {position: [0, 0, -10]}, Camera: {fieldOfView: 48.5}, Screenshot: {}}

@@ -236,6 +236,14 @@ TEST_F(TweenGroupTest, ATransitionChainsItsGroupsAndRetracesThem) {
     Wait(2);
     EXPECT_EQ(Heard(), "begin between ");
     EXPECT_TRUE(log.TakeError("the destination is not set"));
+
+    link.SetDestination(&Group("Two"));
+    link.SetSource(nullptr);
+    link.PlayForward();
+    Wait(2);
+    EXPECT_EQ(Heard(), "begin ");
+    EXPECT_TRUE(log.TakeError("Link:TweenGroupsTransition: the source is not set"));
+    EXPECT_EQ(Scale("Two"), 0);
 }
 
 class SceneTransitionTest : public TweenGroupTest {

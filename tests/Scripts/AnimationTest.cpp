@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/Ui/Image.h"
@@ -79,6 +81,8 @@ TEST_F(AnimationTest, EachMotionPassesItsPlaces) {
         {"FloatObject" + oneShot + "delta: [0, 60]}", {{10, 100.5f}, {10, 101}}},
         {"FloatObject: {startOnAwake: true, delta: 5}", {{10, 100}}},
         {"ArrowAnimator: {startOnAwake: true, isAnimating: true, useSine: true, delta: 5}", {{10, 100}}},
+        {"FloatObject: {startOnAwake: true, duration: -1, delta: [0, 600]}", {{10, 100}}},
+        {"ArrowAnimator: {startOnAwake: true, isAnimating: true, useSine: true, duration: -1, delta: 5}", {{10, 100}}},
         {"UITweenerPosition" + tweener + "deltaStartPosition: [0, -300], initialDelayInSeconds: 0.5}",
          {{10, -200}, {10, -50}, {10, 100}}},
         {loop + "loop: true, loopCount: 3}", {{4, 0}, {8, 0}, {4, 0}, {0, 0}, {4, 0}, {8, 0}, {8, 0}}},
@@ -192,6 +196,24 @@ TEST_F(AnimationTest, ATreeSwaysForEverWithinItsAngle) {
     }
     EXPECT_THAT(widest, testing::AllOf(testing::Gt(4), testing::Le(8 + Tolerance)));
     EXPECT_EQ(Tweens::LiveCount(), 1);
+
+    // A sway first leans to the angle it drew and then as far the other way, so the first lean of each new tree shows
+    // one draw. A lean ends within 2 s.
+    std::set<int> drawn;
+    for (int tree = 0; tree < 200; ++tree) {
+        Place("TreeSimpleAnim: {}");
+        float lean = 0;
+        for (int frame = 0; frame < 2 / FrameSeconds; ++frame) {
+            Step();
+            const float z = std::remainder(It().LocalEuler().z, 360.f);
+            if (std::abs(z) < std::abs(lean)) break;
+            lean = z;
+        }
+        drawn.insert(static_cast<int>(std::lround(lean)));
+    }
+    std::set<int> everyAngle;
+    for (int angle = -8; angle < 8; ++angle) everyAngle.insert(angle);
+    EXPECT_EQ(drawn, everyAngle);
 }
 
 TEST_F(AnimationTest, AnArrowIsPlacedOverItsObject) {

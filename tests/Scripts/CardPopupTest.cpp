@@ -7,11 +7,15 @@
 #include "Scripts/UICard/UICardStatsController.h"
 #include "Scripts/UICard/UIOutcomeGraphicController.h"
 #include "Scripts/UIManager/UIBarController.h"
+#include "Scripts/UIManager/UIChapterIndicator.h"
+#include "Scripts/Utils/Accessibility/BigFontCanvasController.h"
+#include "Scripts/Utils/CustomTweens/Animations/UIFade.h"
 #include "Support/PanelTest.h"
 
 using namespace Engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Awaiting = RunManager::Awaiting;
 
 namespace {
 
@@ -312,6 +316,48 @@ TEST_F(HudTest, EachKeyOfTheBoardHasASlotThatFillsWhenOneIsFound) {
     Hud().EnableKeySlots(4);
     EXPECT_TRUE(log.TakeError("Invalid index for key slots: 4"));
     EXPECT_THAT(slots(), ElementsAre("key_found", "key_missing"));
+}
+
+TEST_F(HudTest, TheChapterShowsItsOwnNameAndGoal) {
+    LoadChapter(1, 2);
+    const UIChapterIndicator& indicator = *First<UIChapterIndicator>();
+    EXPECT_EQ(indicator.chapterIndicator->text, "Keep to the Path");
+    EXPECT_EQ(indicator.scopeIndicator->text, "Cross the forest");
+}
+
+TEST_F(HudTest, TheCornersStepAsideWhileADialogueIsOpen) {
+    StartBoard({{Ahead, "card7#dialogue2"}});
+    const auto corners = [] {
+        return std::vector{Hud().leftCorner->Get<UIFade>()->GetFadeValue(),
+                           Hud().rightCorner->Get<UIFade>()->GetFadeValue()};
+    };
+    EXPECT_THAT(corners(), ElementsAre(1, 1));
+    TapCard(Ahead);
+    WaitFor(Awaiting::Overlay);
+    Wait(0.6f);
+    EXPECT_THAT(corners(), ElementsAre(0, 0));
+    SkipOverlay();
+    Wait(0.6f);
+    EXPECT_THAT(corners(), ElementsAre(1, 1));
+}
+
+TEST_F(CardPopupTest, ThePopupsAidsEnlargeAndSpeakTheCardsOwnTexts) {
+    Settings().SetInt("UseBigFont", 1);
+    Settings().SetInt("UseTextToSpeech", 1);
+    SetCardText("card10", "name", "Meadow");
+    SetCardText("card10", "balloon", "Petals");
+    StartWith("card10");
+    OpenCard(Ahead);
+
+    Tap(Object("View/ReadingAids/ReadAloud"));
+    ASSERT_FALSE(ports.http->requested.empty());
+    EXPECT_THAT(ports.http->requested.back(), testing::HasSubstr("q=Petals&"));
+
+    Tap(Object("View/ReadingAids/BigFont"));
+    const auto reader = First<BigFontCanvasController>();
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->titleObj->Get<LegacyText>()->text, "Meadow");
+    EXPECT_THAT(reader->bodyObj->Get<LegacyText>()->text, testing::StartsWith("Petals"));
 }
 
 TEST_F(CardPopupTest, ANewLabelPulsesTheMainButtonOnceExceptInAConfrontation) {

@@ -4,6 +4,7 @@
 #include "Scripts/Camera/CameraDragController.h"
 #include "Scripts/Camera/CameraMovementController.h"
 #include "Scripts/Card/CardEnemyInfoSetter.h"
+#include "Scripts/PlayerPrefsManager.h"
 #include "Support/ChapterTest.h"
 
 using namespace Engine;
@@ -83,6 +84,46 @@ TEST_F(BoardTest, BadContentIsLoggedAndNeverLocksTheGame) {
     Play(Ahead);
     EXPECT_TRUE(Card(Ahead).isVisited);
     EXPECT_EQ(log.Count("PROCESS>> Reveal"), 2);
+}
+
+TEST_F(BoardTest, ABoardThatDoesNotMatchItsLayoutIsLoggedAndLaidOutAnyway) {
+    const struct {
+        const char* what;
+        std::function<void(BoardManager&)> change;
+        std::vector<std::string> errors;
+        // Where the layout holds the card ahead of the pawn.
+        Cell ahead;
+    } cases[] = {
+        {"a row left out",
+         [](BoardManager& board) { board.rowContainers.pop_back(); },
+         {"Il numero di file assegnate (8) non corrisponde al numero di righe (9)!",
+          "Il numero totale di carte trovate (72) non corrisponde al numero atteso (81)!"},
+         Ahead},
+        // It takes a string, so every card after it gets the next one.
+        {"an object that is no card at the end of the first row",
+         [](BoardManager&) { SceneObject::Create("Stray", &Object("Row0")); },
+         {"Il GameObject Stray nella fila Row0 non ha un componente Card!",
+          "Il numero totale di carte trovate (82) non corrisponde al numero atteso (81)!",
+          "The layout Test has 81 card types for 82 cells."},
+         {Ahead.row, Ahead.column + 1}},
+    };
+    for (const auto& [what, change, errors, ahead] : cases) {
+        SCOPED_TRACE(what);
+        Restart();
+        SetLayout({{ahead, "card7"}});
+        LoadApplication();
+        PlayerPrefsManager::SetCurrentRun(0);
+        PlayerPrefsManager::SetCurrentChapter(0);
+        ASSERT_TRUE(Scenes().LoadNow("Run"));
+        change(Board());
+        Step();
+        Settle();
+
+        for (const auto& error : errors) EXPECT_TRUE(log.TakeError(error)) << error;
+        EXPECT_EQ(Card(Ahead).cardType, "card7");
+        Play(Ahead);
+        EXPECT_EQ(PawnCell(), Ahead);
+    }
 }
 
 TEST_F(BoardTest, AKeyCountsOnceItIsCollected) {

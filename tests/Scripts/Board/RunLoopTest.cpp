@@ -1,10 +1,14 @@
+#include <span>
+
 #include "Engine/Ui/Button.h"
 #include "Scripts/Camera/CameraDragController.h"
+#include "Scripts/DeadLockChecker.h"
 #include "Scripts/UIPauseMenu/UIPauseMenuManager.h"
 #include "Support/ChapterTest.h"
 #include "playtest/Commands.h"
 
 using namespace Engine;
+using testing::ElementsAre;
 using Awaiting = RunManager::Awaiting;
 
 namespace {
@@ -70,6 +74,35 @@ TEST_F(RunLoopTest, ARevisitIsFreeAndRepeatsTheTutorialButNotTheDialogueOrThePop
     EXPECT_EQ(log.Count("OnUIActionEnd: EventSeen"), 1);
     EXPECT_EQ(log.Count("La scena Dialogue è stata distrutta!"), 1);
     EXPECT_EQ(log.Count("La scena Tutorial è stata distrutta!"), 2);
+}
+
+TEST_F(RunLoopTest, AHiddenOrAnUnchangedMutableCardStopsAtItsTag) {
+    const Cell hidden{4, 4};
+    StartBoard({{Ahead, "card25#Reveal"},
+                {Left, "card17"},
+                {Right, "card10#Mutable#picnic#card16"},
+                {hidden, "card28#Hidden#card25#1"}});
+    const auto piecesOnPlaying = [this](Cell cell) {
+        constexpr std::string_view Processed = "PROCESS>> ";
+        const std::size_t before = log.messages.size();
+        Play(cell);
+        std::vector<std::string> pieces;
+        for (const auto& message : std::span(log.messages).subspan(before)) {
+            if (message.starts_with(Processed)) pieces.push_back(message.substr(Processed.size()));
+        }
+        return pieces;
+    };
+
+    EXPECT_THAT(piecesOnPlaying(Right), ElementsAre("card10", "Mutable"));
+    EXPECT_TRUE(Card(Right).isVisited);
+    Play(Left);
+    Play(Ahead);
+    EXPECT_THAT(piecesOnPlaying(hidden), ElementsAre("card28", "Hidden"));
+    EXPECT_TRUE(Card(hidden).isVisited);
+    EXPECT_TRUE(Board().IsClickOnBoardEnabled());
+
+    // Neither came to the end of a card.
+    EXPECT_THAT(First<DeadLockChecker>()->processedCards, ElementsAre("Reveal", "card17", "card25#Reveal"));
 }
 
 TEST_F(RunLoopTest, EachItemFillsItsBarBeforeTheMoveIsCharged) {
