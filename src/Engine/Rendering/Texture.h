@@ -17,7 +17,7 @@ enum class TextureFilter { Smooth, Point };
 
 // A picture that can be drawn. Texture coordinates run from (0, 0) at its top left to (1, 1) at its bottom right.
 // One from the content is decoded only when it is drawn, and has mipmaps; any other keeps its pixels in memory.
-class Texture final : public Asset {
+class Texture final : public Asset, public std::enable_shared_from_this<Texture> {
 public:
     static constexpr AssetFiles Files{"art", ".png"};
     static std::shared_ptr<Texture> Load(AssetLibrary& assets, const std::string& name);

@@ -55,6 +55,10 @@ void TextureCache::Bind(const Picture::Batch& batch) {
     const auto [found, isNew] = entries.try_emplace({texture.Id(), clearsRim});
     Entry& entry = found->second;
     glBindTexture(GL_TEXTURE_2D, entry.name);
+    if (isNew) {
+        entry.texture = texture.weak_from_this();
+        entry.isShared = !entry.texture.expired();
+    }
     if (isNew || entry.revision != texture.Revision() || (wantsMipmaps && !entry.hasMipmaps)) {
         entry.revision = texture.Revision();
         entry.hasMipmaps = wantsMipmaps;
@@ -71,7 +75,10 @@ void TextureCache::Bind(const Picture::Batch& batch) {
 
 void TextureCache::EndFrame() {
     ++frame;
-    std::erase_if(entries, [this](const auto& entry) { return frame - entry.second.lastFrame > KeptFrames; });
+    std::erase_if(entries, [this](const auto& entry) {
+        const Entry& kept = entry.second;
+        return (kept.isShared && kept.texture.expired()) || frame - kept.lastFrame > KeptFrames;
+    });
 }
 
 }  // namespace Platform

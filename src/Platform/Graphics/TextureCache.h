@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "Engine/Rendering/Picture.h"
@@ -15,18 +17,23 @@ void Upload(const Engine::Pixels& pixels, int level = 0);
 void SetSampling(GLint minFilter, GLint magFilter, GLint wrap);
 
 // The textures that the graphics processor holds. One goes up when it is first drawn, gets its mipmaps when it is
-// first drawn small, and is released once it has not been drawn for a while.
+// first drawn small, and is released once it has not been drawn for a while, or at the end of the first frame drawn
+// after it is gone.
 class TextureCache {
 public:
     // The batch must have a texture.
     void Bind(const Engine::Picture::Batch& batch);
     void EndFrame();
+    std::size_t Count() const { return entries.size(); }
 
     static constexpr std::int64_t KeptFrames = 1800;
 
 private:
     struct Entry {
         GlTexture name{glGenTextures};
+        // Of a texture that is owned by a shared pointer; any other stays for its frames.
+        std::weak_ptr<const Engine::Texture> texture;
+        bool isShared = false;
         std::uint64_t revision = 0;
         bool hasMipmaps = false;
         std::int64_t lastFrame = 0;
