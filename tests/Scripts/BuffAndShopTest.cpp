@@ -147,15 +147,26 @@ TEST_F(BuffAndShopTest, TheShopTakesTheLastFableButNeverTheLastHealth) {
 }
 
 TEST_F(BuffAndShopTest, APurchaseRefusedAtTheLastMomentStillEndsThePanel) {
-    StartWith("card21");
-    OpenPanel(Ahead);
-    Tap(Shop().shopCard1);
-    Tap(Shop().shopCard3);
-    Hud().SetPF(4);
-    Tap(Interface().mainButton);
-    EXPECT_EQ(log.Count("Non hai abbastanza Punti Fiaba per la Pozione!"), 1);
-    EXPECT_EQ(Hud().GetCurrentPF(), 4);
-    EXPECT_THAT(actions, ElementsAre("ShopClicked"));
+    const struct {
+        bool potion;
+        std::pair<int, int> psAndPf;
+        const char* warning;
+    } cases[]{{true, {20, 4}, "Non hai abbastanza Punti Fiaba per la Pozione!"},
+              {false, {5, 20}, "Non hai abbastanza Punti Salute per il Novelliere!"}};
+    for (const auto& [potion, psAndPf, warning] : cases) {
+        SCOPED_TRACE(warning);
+        Restart();
+        StartWith("card21");
+        OpenPanel(Ahead);
+        Tap(potion ? Shop().shopCard1 : Shop().shopCard3);
+        Tap(potion ? Shop().shopCard3 : Shop().shopCard1);
+        Hud().SetPS(psAndPf.first);
+        Hud().SetPF(psAndPf.second);
+        Tap(Interface().mainButton);
+        EXPECT_EQ(log.Count(warning), 1);
+        EXPECT_EQ(std::pair(Hud().GetCurrentPS(), Hud().GetCurrentPF()), psAndPf);
+        EXPECT_THAT(actions, ElementsAre("ShopClicked"));
+    }
 }
 
 TEST_F(BuffAndShopTest, AShopCardKeepsUpToThreeDifferentCatalogueItems) {

@@ -277,6 +277,19 @@ TEST_F(ConfrontationTest, BadContentIsLoggedAndNeverLocksTheFight) {
     }
 }
 
+TEST_F(ConfrontationTest, AnOutcomeIsRememberedOnlyUnderAnApproach) {
+    StartWithEnemy("2");
+    OpenCard(Ahead);
+    Popup().UpdateOutcome('c');
+    EXPECT_EQ(log.Count("Invalid attack type: c"), 1);
+    EXPECT_FALSE(Settings().Has("card14_outcome_c"));
+    EXPECT_EQ(Popup().outcomeTxtC->text, "???");
+
+    Popup().UpdateOutcome('C');
+    EXPECT_TRUE(Settings().Has("card14_outcome_C"));
+    EXPECT_EQ(Popup().outcomeTxtC->text, Popup().GetCurrentCardOutcomeForValue(" C"));
+}
+
 TEST_F(HudTest, AMoveCostsFableAndThenHealthAndValuesStayInRange) {
     StartBoard({{Ahead, "card7"}, {Left, "card7"}});
     Hud().SetPF(1);

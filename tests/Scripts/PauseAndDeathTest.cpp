@@ -120,6 +120,17 @@ TEST_F(PauseMenuTest, TheFirstWayOutIsFollowedToItsEndWhateverBecomesOfTheMenu) 
     }
 }
 
+TEST_F(PauseMenuTest, WithoutACoverTheSceneLoadsAtOnce) {
+    StartWith("card7");
+    RecordLoads();
+    Menu().blackPanel = SceneObject::Create("Bare");
+    Pause();
+    EXPECT_TRUE(log.TakeError("UIFade component not found on blackPanel!"));
+    Tap(Menu().restartLevelButton);
+    EXPECT_TRUE(log.TakeError("blackPanel or blackPanelFade not set!"));
+    EXPECT_THAT(loads, ElementsAre("ChapterTitleScene"));
+}
+
 TEST_F(DyingTest, AnExhaustingMoveKillsEvenUnderThePauseMenuAndTheScreenLeadsOnOnce) {
     for (const bool retry : {true, false}) {
         Restart();

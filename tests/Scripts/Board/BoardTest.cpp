@@ -276,4 +276,12 @@ TEST_F(BoardTest, ASecondDragControllerRemovesItselfAndOneWithoutABoardSwitchesO
     EXPECT_TRUE(log.TakeError("BoardManager not assigned."));
 }
 
+TEST_F(BoardTest, ACameraMoverWithoutItsBlackPanelSaysSoAndFadesAtOnce) {
+    LoadYaml("[{name: Mover, CameraMovementController: {}}]");
+    EXPECT_EQ(log.Count("BlackPanelFade is not assigned."), 1);
+    auto& mover = Get<CameraMovementController>("Mover");
+    EXPECT_FALSE(mover.StartRoutine(mover.FadeIn(0.5f)));
+    EXPECT_FALSE(mover.StartRoutine(mover.FadeOut(0.5f)));
+}
+
 }  // namespace

@@ -140,6 +140,23 @@ TEST_F(ChapterFlowTest, BeatingBothInkblotsWithoutOpeningTheirPathIsADeadlock) {
     EXPECT_EQ(ports.settingsFile->Saved("card33_outcome_T"), "(missing)");
 }
 
+TEST_F(ChapterFlowTest, TheDeadlockRestartLoadsAtOnceWithoutItsCover) {
+    for (const bool covered : {true, false}) {
+        SCOPED_TRACE(covered);
+        Restart();
+        StartBoard({{Ahead, "card7"}});
+        DeadLockChecker& checker = *Loop().deadLockChecker;
+        if (!covered) checker.blackPanelFade = nullptr;
+        checker.ShowDeadLockPanel();
+        Wait(1);
+        Tap(Object("DeadLockPanel/Page/Button"));
+        Wait(0.1f);
+        EXPECT_EQ(log.TakeError("blackPanel or blackPanelFade not set!"), !covered);
+        EXPECT_EQ(IsLoaded("ChapterTitleScene"), !covered);
+        EXPECT_TRUE(Reaches("ChapterTitleScene"));
+    }
+}
+
 TEST_F(ChapterFlowTest, NoOtherChapterHasADeadlock) {
     StartBoard({{Left, "card33#dialogue41#Reveal"}, {Right, "card33#Reveal"}});
     Play(Left, 'T');

@@ -170,6 +170,30 @@ TEST_F(OutcomeTest, AnEffectThatFindsNothingWarnsAndMovesThePawn) {
     }
 }
 
+TEST_F(OutcomeTest, TheWolfsDoorThatCannotBeMadeOnlyLeavesAReason) {
+    const struct {
+        bool hasDoor;
+        const char* exitType;
+        const char* reason;
+    } cases[]{{false, "Exit", "Nessuna carta trovata con identificatore: trasforma_in_porta"},
+              {true, "", "Errore: dati incompleti per la carta card31"}};
+    for (const auto& [hasDoor, exitType, reason] : cases) {
+        SCOPED_TRACE(reason);
+        Restart();
+        SetCardText("card31", "type", exitType);
+        std::map<Cell, std::string> cells{{Ahead, "card35#dialogue45"}};
+        if (hasDoor) cells.emplace(Left, "trasforma_in_porta");
+        StartBoard(cells);
+        Play(Ahead);
+        EXPECT_EQ(log.Count(reason), 1);
+        EXPECT_EQ(log.TakeError(reason), hasDoor);
+        if (hasDoor) {
+            EXPECT_EQ(Card(Left).cardType, "trasforma_in_porta");
+        }
+        ExpectPlayToGoOn();
+    }
+}
+
 TEST_F(OutcomeTest, ARewardListsItsBuffsWithCommas) {
     StartBoard({{Left, "card14"}, {Right, "card22"}});
     const auto buffs = Board().ParseBuffEnemyCardsReward("card22#-2,card14#1;card22#1,card99#4,card14#3");

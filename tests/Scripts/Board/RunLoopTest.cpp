@@ -198,6 +198,28 @@ TEST_F(RunLoopTest, ThePauseMenuStepsAsideForAnOverlayAndComesBack) {
     EXPECT_TRUE(Loop().pauseButton->IsActiveSelf());
 }
 
+TEST_F(RunLoopTest, WithoutADragControllerEachSwitchIsLoggedAndPlayGoesOn) {
+    std::string scene = world->Files().Read("scenes/Run.yaml");
+    const std::string controller = "CameraDragController: {boardManager: $Board, dragSpeed: 17}";
+    ASSERT_NE(scene.find(controller), std::string::npos);
+    AddFile("scenes/Run.yaml", scene.erase(scene.find(controller), controller.size()));
+    constexpr std::string_view Warning = "CameraDragController.Instance is null!";
+
+    StartBoard({{Ahead, "card7#Reveal"}});
+    ASSERT_FALSE(CameraDragController::Instance);
+    const int atStart = log.Count(Warning);
+    Play(Ahead);
+    Pause();
+    Resume();
+    EXPECT_EQ(PawnCell(), Ahead);
+    EXPECT_TRUE(Card(Ahead).isVisited);
+    EXPECT_TRUE(Loop().TakesTaps());
+    const int afterPlay = log.Count(Warning);
+    EXPECT_GT(afterPlay, atStart);
+    Wait(1);
+    EXPECT_EQ(log.Count(Warning), afterPlay);
+}
+
 TEST_F(RunLoopTest, LeavingWinsOverWhateverThePawnWasWalkingInto) {
     const std::map<Cell, std::string> cells{{Ahead, "card1#dialogue2"}, {Left, "card11"}};
     SetLayout(cells, "Run1_Chapter2");
