@@ -44,6 +44,16 @@ function(compile_in_batches target batch_size)
     endforeach()
 endfunction()
 
+# The include folder through which the files of one folder of src/ are seen as "Folder/...": it holds a link to that
+# folder alone. A target gets its own and, through what it links, those of the folders its arrows reach, so that an
+# include against them fails to compile. tools/check-layers says the same before anything is built.
+function(include_folder_of folder result)
+    set(root ${PROJECT_BINARY_DIR}/include/${folder})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+    set(${result} ${root} PARENT_SCOPE)
+endfunction()
+
 # A library made of every source file in a folder.
 function(add_folder_library name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -57,7 +67,9 @@ endfunction()
 # A port that the game loads on first use, from beside its executable. It sees the engine's headers but not its code.
 function(add_port_module name libraries)
     add_library(lumenfold-${name} MODULE ${ARGN})
-    target_include_directories(lumenfold-${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    include_folder_of(Platform platform_headers)
+    include_folder_of(Engine engine_headers)
+    target_include_directories(lumenfold-${name} PRIVATE ${platform_headers} ${engine_headers})
     target_link_libraries(lumenfold-${name} PRIVATE ${libraries})
     set_target_properties(lumenfold-${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
     add_dependencies(lumenfold_platform lumenfold-${name})

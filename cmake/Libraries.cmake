@@ -15,7 +15,8 @@ set_target_properties(PkgConfig::TextLibraries PkgConfig::PlatformLibraries PROP
 # The headers that nearly every file includes, compiled once.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Common.cpp CONTENT "")
 add_library(lumenfold_common STATIC ${PROJECT_BINARY_DIR}/Common.cpp)
-target_include_directories(lumenfold_common PUBLIC ${PROJECT_SOURCE_DIR}/src)
+include_folder_of(Engine engine_headers)
+target_include_directories(lumenfold_common PRIVATE ${engine_headers})
 target_link_libraries(lumenfold_common PUBLIC fmt::fmt glm::glm)
 set(common_headers
     <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <random> <set> <span> <string>
