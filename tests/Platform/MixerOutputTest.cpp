@@ -188,6 +188,7 @@ TEST(SoundRefusalTest, ALoopMayLastLongerThanASoundPlayedOnceAndHonestSoundsKeep
     const auto length = [&](const std::string& bytes) { return output.Measure(Sound(bytes)).value_or(-1); };
     EXPECT_FLOAT_EQ(length(LyingSounds::Wave(8000, 1, 16000)), 1);
     EXPECT_FLOAT_EQ(length(LyingSounds::Wave(192000, 8, 192000 * 8 * 2)), 1);
+    EXPECT_FLOAT_EQ(length(LyingSounds::Wave(44100, 3, 44100 * 3 * 2)), 1);
     EXPECT_NEAR(length(ContentBytes("sound/tone.mp3")), 1, 0.03);
     // Without the header frame, nothing tells how much of the first and last frames is padding.
     EXPECT_FLOAT_EQ(length(ContentBytes("sound/bare.mp3")), 41 * 576 / 22050.f);

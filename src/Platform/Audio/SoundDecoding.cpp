@@ -46,8 +46,8 @@ public:
 
     // False when the samples go beyond the most frames, or cannot be converted; `Failure` then says why.
     bool Put(std::span<const char> samples) {
-        frames += static_cast<std::int64_t>(samples.size()) / frameBytes;
-        if (frames > mostFrames) {
+        bytes += static_cast<std::int64_t>(samples.size());
+        if (Frames() > mostFrames) {
             failure = "it holds more samples than its header claims";
             return false;
         }
@@ -68,14 +68,14 @@ public:
             SDL_AudioStreamFlush(stream.get()) < 0 || !Take()) {
             return nullptr;
         }
-        held->bytes.resize(std::min(held->bytes.size(), static_cast<std::size_t>(MixFrames(frames)) * MixFrameBytes));
+        held->bytes.resize(std::min(held->bytes.size(), static_cast<std::size_t>(MixFrames(Frames())) * MixFrameBytes));
         if (held->bytes.empty() || !std::in_range<Uint32>(held->bytes.size())) return nullptr;
         held->chunk = {
             .abuf = held->bytes.data(), .alen = static_cast<Uint32>(held->bytes.size()), .volume = MIX_MAX_VOLUME};
         return {held, &held->chunk};
     }
 
-    std::int64_t Frames() const { return frames; }
+    std::int64_t Frames() const { return bytes / frameBytes; }
     const std::string& Failure() const { return failure; }
 
 private:
@@ -103,7 +103,8 @@ private:
     long rate;
     int frameBytes;
     std::int64_t mostFrames;
-    std::int64_t frames = 0;
+    // Put so far, which a block need not hold in whole frames.
+    std::int64_t bytes = 0;
     std::string failure;
     std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream{nullptr, SDL_FreeAudioStream};
     std::shared_ptr<Held> held = std::make_shared<Held>();
@@ -168,10 +169,12 @@ DecodedSound DecodeWave(std::string_view bytes, float longestSeconds) {
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> held(decoded, SDL_FreeWAV);
     if (spec.freq != header.rate || spec.channels != header.channels) return Refused("it decodes to another format");
     MixerSamples mixed(spec.format, header, header.frames + SlackFrames);
-    for (std::size_t at = 0; at < length; at += DecodeBlockBytes) {
-        const auto block = std::span(reinterpret_cast<const char*>(decoded) + at,
-                                     std::min<std::size_t>(DecodeBlockBytes, length - at));
-        if (!mixed.Put(block)) return {.refusal = mixed.Failure()};
+    // The converter takes whole frames only.
+    const std::size_t frameBytes = SDL_AUDIO_BITSIZE(spec.format) / CHAR_BIT * std::size_t{spec.channels};
+    const std::size_t blockBytes = DecodeBlockBytes - DecodeBlockBytes % frameBytes;
+    const std::span all(reinterpret_cast<const char*>(decoded), length - length % frameBytes);
+    for (std::size_t at = 0; at < all.size(); at += blockBytes) {
+        if (!mixed.Put(all.subspan(at, std::min(blockBytes, all.size() - at)))) return {.refusal = mixed.Failure()};
     }
     return Finished(mixed);
 }
@@ -290,10 +293,10 @@ DecodedSound DecodeMpeg(std::string_view bytes, float longestSeconds) {
     if (mpg123_scan(decoder.get()) != MPG123_OK) return Refused("its frames cannot be counted");
     const SoundHeader header{
         .rate = format->rate, .channels = format->channels, .frames = mpg123_length(decoder.get())};
-    const std::int64_t frames = mpg123_framelength(decoder.get());
-    if (header.frames < 0 || frames < 0) return Refused("its frames cannot be counted");
-    if (const auto claimed = ClaimedMpegFrames(bytes); claimed && std::abs(*claimed - frames) > 1) {
-        return Refused("its header claims {} frames, and it holds {}", *claimed, frames);
+    const std::int64_t mpegFrames = mpg123_framelength(decoder.get());
+    if (header.frames < 0 || mpegFrames < 0) return Refused("its frames cannot be counted");
+    if (const auto claimed = ClaimedMpegFrames(bytes); claimed && std::abs(*claimed - mpegFrames) > 1) {
+        return Refused("its header claims {} frames, and it holds {}", *claimed, mpegFrames);
     }
     if (auto refusal = header.Refusal(longestSeconds); !refusal.empty()) return {.refusal = std::move(refusal)};
 
