@@ -180,7 +180,8 @@ private:
 
 TEST_F(LyingSoundTest, EffectsMusicAndSpeechWhoseHeadersLieAreRefusedWithoutTheMemoryThatTheyClaim) {
     std::size_t mostGrowth = 0;
-    const int rounds = Rounds{.shortForm = 6, .longForm = 600}.Play([&](unsigned seed) {
+    // The short form tells each kind of lie at least once, and among them an effect at a few hertz.
+    const int rounds = Rounds{.shortForm = 12, .longForm = 600}.Play([&](unsigned seed) {
         Dice dice(seed);
         const auto use = static_cast<Use>(seed % 3);
         const Lie lie = Tell(dice, static_cast<Kind>(seed % static_cast<unsigned>(Kind::Count)), use);
