@@ -159,18 +159,19 @@ DecodedSound DecodeWave(std::string_view bytes, float longestSeconds) {
     header.frames = static_cast<std::int64_t>(samples->size()) * CHAR_BIT / (bits * header.channels);
     if (auto refusal = header.Refusal(longestSeconds); !refusal.empty()) return {.refusal = std::move(refusal)};
 
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};
     Uint8* decoded = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &decoded,
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &layout, &decoded,
                         &length)) {
         return Refused("it cannot be decoded ({})", SDL_GetError());
     }
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> held(decoded, SDL_FreeWAV);
-    if (spec.freq != header.rate || spec.channels != header.channels) return Refused("it decodes to another format");
-    MixerSamples mixed(spec.format, header, header.frames + SlackFrames);
+    if (layout.freq != header.rate || layout.channels != header.channels)
+        return Refused("it decodes to another format");
+    MixerSamples mixed(layout.format, header, header.frames + SlackFrames);
     // The converter takes whole frames only.
-    const std::size_t frameBytes = SDL_AUDIO_BITSIZE(spec.format) / CHAR_BIT * std::size_t{spec.channels};
+    const std::size_t frameBytes = SDL_AUDIO_BITSIZE(layout.format) / CHAR_BIT * std::size_t{layout.channels};
     const std::size_t blockBytes = DecodeBlockBytes - DecodeBlockBytes % frameBytes;
     const std::span all(reinterpret_cast<const char*>(decoded), length - length % frameBytes);
     for (std::size_t at = 0; at < all.size(); at += blockBytes) {
