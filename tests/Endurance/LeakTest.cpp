@@ -1,12 +1,8 @@
-#include <malloc.h>
-
 #include "Endurance/EnduranceTest.h"
 #include "Endurance/Monkey.h"
 #include "Engine/Routines/Scheduler.h"
 #include "Engine/Tweens/TweenSystem.h"
-
-// Null in a build without the sanitizers, which bring an allocator of their own.
-extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT(bugprone-reserved-identifier)
+#include "Support/Memory.h"
 
 using namespace Engine;
 
@@ -15,12 +11,6 @@ namespace {
 // A single scene object left behind by each load would come to more.
 constexpr std::size_t SlackBytes = 8 * 1024;
 constexpr int InputsPerChapter = 60;
-
-std::size_t BytesInUse() {
-    if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-}
 
 using Census = std::map<std::string, std::size_t>;
 

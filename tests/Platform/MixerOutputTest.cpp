@@ -7,6 +7,7 @@
 
 #include "Engine/Data/ContentFiles.h"
 #include "Support/LogWatch.h"
+#include "Support/LyingSounds.h"
 #include "Support/Paths.h"
 #include "Support/ScopedVariable.h"
 #include "Support/ScratchFolder.h"
@@ -17,9 +18,16 @@ using namespace std::chrono_literals;
 
 namespace {
 
+std::string ContentBytes(const std::string& path) {
+    return ContentFiles({SourcePath("content"), BuildPath("fixtures")}).Read(path);
+}
+
+std::shared_ptr<const EncodedSound> Sound(std::string bytes) {
+    return std::make_shared<EncodedSound>(EncodedSound{"sound", std::move(bytes)});
+}
+
 std::shared_ptr<const EncodedSound> Effect(const std::string& name) {
-    const ContentFiles files({SourcePath("content")});
-    return std::make_shared<EncodedSound>(EncodedSound{name, files.Read("audio/effects/" + name + ".ogg")});
+    return std::make_shared<EncodedSound>(EncodedSound{name, ContentBytes("audio/effects/" + name + ".ogg")});
 }
 
 bool Eventually(const std::function<bool()>& condition) {
@@ -54,6 +62,17 @@ TEST_F(MixerOutputTest, ALoopRepeatsWithoutAGap) {
     const auto heard = Heard();
     EXPECT_TRUE(std::ranges::equal(std::span(heard).first(2 * period), std::span(heard).subspan(period, 2 * period)));
     EXPECT_TRUE(voice->IsPlaying());
+}
+
+TEST_F(MixerOutputTest, ALoopGoesRoundWhereItsHeaderSaysThatItEnds) {
+    MixerOutput output;
+    constexpr std::size_t ClaimedFrames = 3000;
+    const auto voice = output.Play(
+        Sound(LyingSounds::WithVorbisLength(ContentBytes("audio/effects/click1.ogg"), ClaimedFrames)), 1, true);
+    const std::size_t period = ClaimedFrames * 2;
+    ASSERT_TRUE(Eventually([&] { return Heard().size() > 3 * period; }));
+    const auto heard = Heard();
+    EXPECT_TRUE(std::ranges::equal(std::span(heard).first(2 * period), std::span(heard).subspan(period, 2 * period)));
 }
 
 TEST_F(MixerOutputTest, AVoiceThatHasEndedDoesNotControlALaterOne) {
@@ -101,6 +120,86 @@ TEST_F(MixerOutputTest, WithoutADeviceItWarnsOnceAndStillTellsSoundFromJunk) {
         EXPECT_EQ(output.Measure(std::make_shared<EncodedSound>(EncodedSound{"junk", junk})), std::nullopt) << junk;
     }
     EXPECT_THAT(log.messages, testing::ElementsAre(testing::HasSubstr("no sound device")));
+}
+
+struct Lie {
+    std::string what;
+    std::string bytes;
+    // In the error.
+    std::string reason;
+};
+
+std::vector<Lie> Lies() {
+    using namespace LyingSounds;
+    const std::string click = ContentBytes("audio/effects/click1.ogg");
+    const std::string tone = ContentBytes("sound/tone.mp3");
+    constexpr std::size_t Mebibyte = 1 << 20;
+    std::string shortRiff = Wave(8000, 1, Mebibyte);
+    Put32(shortRiff, RiffSizeAt, 4000);
+    std::string shortData = Wave(8000, 1, Mebibyte);
+    Put32(shortData, DataSizeAt, 4000);
+    std::string longData = Wave(8000, 1, 4000);
+    Put32(longData, DataSizeAt, Mebibyte);
+    return {
+        {"speech of 1 MiB at 2 Hz", Wave(2, 1, Mebibyte - 44), "rate of 2 Hz"},
+        {"an effect at 1 Hz", WithVorbisRate(click, 1), "rate of 1 Hz"},
+        {"a WAV at 1 MHz", Wave(1'000'000, 2, 4000), "rate of 1000000 Hz"},
+        {"a WAV of 200 channels", Wave(44100, 200, 4000), "200 channels"},
+        {"a WAV that claims to be smaller than it is", shortRiff, "claims 4008 bytes"},
+        {"a WAV whose samples claim to be fewer than they are", shortData, "chunks end after 4044 of its 1048620"},
+        {"a WAV whose samples claim to be more than they are", longData, "claims 1048576 bytes"},
+        {"a WAV that lasts too long", Wave(8000, 1, 150 * 8000 * 2), "lasts 150 s"},
+        {"an effect that claims a tenth of its length", WithVorbisLength(click, 700), "more samples than its header"},
+        {"speech that claims two of its frames", WithMpegFrames(tone, 2), "claims 2 frames, and it holds 41"},
+        {"speech that claims a million frames", WithMpegFrames(tone, 1'000'000), "claims 1000000 frames"},
+        {"speech that lasts too long", Repeated(ContentBytes("sound/bare.mp3"), 150), "lasts 160.653 s"},
+    };
+}
+
+TEST(SoundRefusalTest, WhatAHeaderLiesAboutIsRefusedOnceWithAnError) {
+    const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+    LogWatch log;
+    MixerOutput output;
+    for (const Lie& lie : Lies()) {
+        const auto sound = Sound(lie.bytes);
+        ASSERT_TRUE(Eventually([&] { return output.Prepare(sound); })) << lie.what;
+        EXPECT_EQ(output.Measure(sound), std::nullopt) << lie.what;
+        EXPECT_FALSE(output.Play(sound, 1, false)->IsPlaying()) << lie.what;
+        ASSERT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(lie.reason))) << lie.what;
+        EXPECT_THAT(log.errors[0], testing::StartsWith("the sound \"sound\" is refused: ")) << lie.what;
+        log.errors.clear();
+    }
+}
+
+TEST(SoundRefusalTest, ALoopMayLastLongerThanASoundPlayedOnceAndHonestSoundsKeepTheirLength) {
+    const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+    LogWatch log;
+    MixerOutput output;
+    for (const std::string& bytes :
+         {LyingSounds::Wave(8000, 1, 150 * 8000 * 2), LyingSounds::Repeated(ContentBytes("sound/bare.mp3"), 150)}) {
+        const auto sound = Sound(bytes);
+        EXPECT_TRUE(output.Play(sound, 1, true)->IsPlaying());
+        EXPECT_EQ(output.Measure(sound), std::nullopt);
+        EXPECT_TRUE(log.TakeError("s, and its use allows 120 s"));
+    }
+    EXPECT_FALSE(output.Play(Sound(LyingSounds::Wave(8000, 1, 200 * 8000 * 2)), 1, true)->IsPlaying());
+    EXPECT_TRUE(log.TakeError("lasts 200 s, and its use allows 180 s"));
+
+    const auto length = [&](const std::string& bytes) { return output.Measure(Sound(bytes)).value_or(-1); };
+    EXPECT_FLOAT_EQ(length(LyingSounds::Wave(8000, 1, 16000)), 1);
+    EXPECT_FLOAT_EQ(length(LyingSounds::Wave(192000, 8, 192000 * 8 * 2)), 1);
+    EXPECT_FLOAT_EQ(length(LyingSounds::Wave(44100, 3, 44100 * 3 * 2)), 1);
+    EXPECT_NEAR(length(ContentBytes("sound/tone.mp3")), 1, 0.03);
+    // Without the header frame, nothing tells how much of the first and last frames is padding.
+    EXPECT_FLOAT_EQ(length(ContentBytes("sound/bare.mp3")), 41 * 576 / 22050.f);
+    EXPECT_FLOAT_EQ(length(ContentBytes("audio/effects/click1.ogg")), 0.16f);
+    for (const std::string kind : {"effects", "ambience", "music"}) {
+        for (const std::string& name : ContentFiles({SourcePath("content")}).List("audio/" + kind, ".ogg")) {
+            const auto sound = Sound(ContentBytes("audio/" + kind + "/" + name + ".ogg"));
+            EXPECT_GT(output.Measure(sound).value_or(0), 0.1f) << name;
+            EXPECT_TRUE(output.Play(sound, 1, true)->IsPlaying()) << name;
+        }
+    }
 }
 
 }  // namespace

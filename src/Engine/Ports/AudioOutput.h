@@ -32,14 +32,21 @@ public:
     virtual void SetPaused(bool paused) = 0;
 };
 
-// The speakers. No operation fails or returns null: what cannot be played stays silent.
+// The speakers. No operation fails or returns null: what cannot be played stays silent. That includes a sound refused,
+// with an error and before it is decoded, for a rate that no mixer plays or for lasting longer than its use allows.
 class AudioOutput {
 public:
+    // Played once: an effect lasts a few seconds, and a chunk of speech about a quarter of a minute.
+    static constexpr float LongestShotSeconds = 2 * 60;
+    // Played round and round: the longest piece of music goes round in 64 seconds.
+    static constexpr float LongestLoopSeconds = 3 * 60;
+
     virtual ~AudioOutput() = default;
 
-    // Decodes the sound off the frame. Ask until it answers true; from then on measuring and playing it take no time.
+    // Decodes the sound off the frame, to be played once. Ask until it answers true; from then on measuring and
+    // playing it take no time.
     virtual bool Prepare(const std::shared_ptr<const EncodedSound>& /*sound*/) { return true; }
-    // In seconds; nothing when the bytes are no sound.
+    // In seconds, played once; nothing when the bytes are no sound or the sound is refused.
     virtual std::optional<float> Measure(const std::shared_ptr<const EncodedSound>& sound) = 0;
     virtual std::unique_ptr<Voice> Play(const std::shared_ptr<const EncodedSound>& sound, float volume, bool loop) = 0;
     virtual std::unique_ptr<StreamVoice> OpenStream(int sampleRate, int channels) = 0;

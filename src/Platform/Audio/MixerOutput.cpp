@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Platform/Audio/MixerVoices.h"
+#include "Platform/Audio/SoundDecoding.h"
 #include "Platform/QuietTerminal.h"
 
 namespace Platform {
@@ -24,14 +25,6 @@ bool OpenDevice() {
     if (Mix_OpenAudioDevice(MixRate, MixFormat, MixChannels, BufferFrames, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
-}
-
-// The mixer takes whatever it does not recognize for a tracker module, and would hand it to one of several decoders
-// that a download has no business reaching.
-bool LooksLikeSound(std::string_view bytes) {
-    constexpr unsigned char MpegSyncBits = 0xE0;
-    const bool isMpegFrame = bytes.size() > 1 && bytes[0] == '\xFF' && (bytes[1] & MpegSyncBits) == MpegSyncBits;
-    return isMpegFrame || bytes.starts_with("ID3") || bytes.starts_with("OggS") || bytes.starts_with("RIFF");
 }
 
 }  // namespace
@@ -56,11 +49,12 @@ MixerOutput::~MixerOutput() {
 }
 
 bool MixerOutput::Prepare(const std::shared_ptr<const EncodedSound>& sound) {
-    return DecodingOf(sound, std::launch::async).wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    const Decoding& decoding = DecodingOf(sound, LongestShotSeconds, std::launch::async).decoding;
+    return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::optional<float> MixerOutput::Measure(const std::shared_ptr<const EncodedSound>& sound) {
-    const auto chunk = Decoded(sound);
+    const auto& chunk = Decoded(sound, LongestShotSeconds).chunk;
     if (!chunk) return std::nullopt;
     constexpr int BytesPerSecond = MixRate * MixChannels * SDL_AUDIO_BITSIZE(MixFormat) / CHAR_BIT;
     return static_cast<float>(chunk->alen) / BytesPerSecond;
@@ -71,42 +65,45 @@ std::unique_ptr<Engine::Voice> MixerOutput::Play(const std::shared_ptr<const Enc
     if (auto vorbis = loop ? VorbisLoop::Open(sound) : nullptr) {
         return std::make_unique<StreamedVoice>(std::move(vorbis), volume);
     }
-    auto chunk = Decoded(sound);
-    if (!chunk && isOpen) Engine::Log::Error("cannot decode the sound \"{}\"", sound->name);
-    return std::make_unique<ChunkVoice>(std::move(chunk), volume, loop);
+    const DecodedSound& decoded = Decoded(sound, loop ? LongestLoopSeconds : LongestShotSeconds);
+    if (!decoded.chunk && decoded.refusal.empty() && isOpen) {
+        Engine::Log::Error("cannot decode the sound \"{}\"", sound->name);
+    }
+    return std::make_unique<ChunkVoice>(decoded.chunk, volume, loop);
 }
 
 std::unique_ptr<Engine::StreamVoice> MixerOutput::OpenStream(int sampleRate, int channels) {
     return std::make_unique<StreamedVoice>(sampleRate, channels);
 }
 
-const MixerOutput::Decoding& MixerOutput::DecodingOf(const std::shared_ptr<const EncodedSound>& sound,
-                                                     std::launch launch) {
-    if (const auto found = decoded.find(sound); found != decoded.end()) return found->second;
-    std::erase_if(decoded, [](const auto& entry) { return entry.first.expired(); });
+bool MixerOutput::Use::operator<(const Use& other) const {
+    if (std::owner_less<>()(sound, other.sound)) return true;
+    return !std::owner_less<>()(other.sound, sound) && longestSeconds < other.longestSeconds;
+}
+
+MixerOutput::Entry& MixerOutput::DecodingOf(const std::shared_ptr<const EncodedSound>& sound, float longestSeconds,
+                                            std::launch launch) {
+    const Use use{sound, longestSeconds};
+    if (const auto found = decoded.find(use); found != decoded.end()) return found->second;
+    std::erase_if(decoded, [](const auto& entry) { return entry.first.sound.expired(); });
 
     // The task holds the sound just until it is done, so that no entry is erased, and waited for, before then.
-    auto task = [this, held = sound, onItsOwnThread = launch == std::launch::async]() mutable {
-        auto chunk = Decode(std::exchange(held, nullptr)->bytes);
+    auto task = [this, held = sound, longestSeconds, onItsOwnThread = launch == std::launch::async]() mutable {
+        auto result = isOpen ? DecodeSound(std::exchange(held, nullptr)->bytes, longestSeconds) : DecodedSound{};
         // SDL keeps a thread's error text in storage that it frees only for threads of its own making.
         if (onItsOwnThread) SDL_TLSCleanup();
-        return chunk;
+        return result;
     };
-    return decoded[sound] = std::async(launch, std::move(task));
+    return decoded[use] = {.decoding = std::async(launch, std::move(task))};
 }
 
-std::shared_ptr<Mix_Chunk> MixerOutput::Decoded(const std::shared_ptr<const EncodedSound>& sound) {
-    return DecodingOf(sound, std::launch::deferred).get();
-}
-
-std::shared_ptr<Mix_Chunk> MixerOutput::Decode(const std::string& bytes) {
-    if (!isOpen || !LooksLikeSound(bytes) || !std::in_range<int>(bytes.size())) return nullptr;
-    const std::scoped_lock lock(decoderMutex);
-    // Closed here, because the mixer forgets to for some damaged files.
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    const std::shared_ptr<Mix_Chunk> chunk(Mix_LoadWAV_RW(source.get(), SDL_FALSE), Mix_FreeChunk);
-    return chunk && chunk->alen > 0 ? chunk : nullptr;
+const DecodedSound& MixerOutput::Decoded(const std::shared_ptr<const EncodedSound>& sound, float longestSeconds) {
+    Entry& entry = DecodingOf(sound, longestSeconds, std::launch::deferred);
+    const DecodedSound& result = entry.decoding.get();
+    if (!result.refusal.empty() && !std::exchange(entry.isReported, true)) {
+        Engine::Log::Error("the sound \"{}\" is refused: {}", sound->name, result.refusal);
+    }
+    return result;
 }
 
 }  // namespace Platform

@@ -3,16 +3,15 @@
 #include <future>
 #include <map>
 #include <memory>
-#include <mutex>
 
 #include "Engine/Ports/AudioOutput.h"
-
-struct Mix_Chunk;
+#include "Platform/Audio/SoundDecoding.h"
 
 namespace Platform {
 
-// Sound through SDL2_mixer, of which a process has one. Loops are decoded bit by bit as they play; any other sound is
-// decoded whole, and kept for as long as its clip exists. Without a device it warns once and plays into the void.
+// Sound through SDL2_mixer, of which a process has one. Loops of Ogg Vorbis are decoded bit by bit as they play; any
+// other sound is decoded whole, and kept for as long as its clip exists. A refused sound is logged once for each use.
+// Without a device it warns once and plays into the void.
 class MixerOutput final : public Engine::AudioOutput {
 public:
     MixerOutput();
@@ -27,19 +26,27 @@ public:
     std::unique_ptr<Engine::StreamVoice> OpenStream(int sampleRate, int channels) override;
 
 private:
-    // Of a null chunk when the bytes are no sound.
-    using Decoding = std::shared_future<std::shared_ptr<Mix_Chunk>>;
+    using Decoding = std::shared_future<DecodedSound>;
+    // A sound decoded for playing once or for looping, which allow different lengths.
+    struct Use {
+        bool operator<(const Use& other) const;
+
+        std::weak_ptr<const Engine::EncodedSound> sound;
+        float longestSeconds = 0;
+    };
+    struct Entry {
+        Decoding decoding;
+        bool isReported = false;
+    };
 
     // `launch` counts only for a sound that is asked for the first time.
-    const Decoding& DecodingOf(const std::shared_ptr<const Engine::EncodedSound>& sound, std::launch launch);
-    std::shared_ptr<Mix_Chunk> Decoded(const std::shared_ptr<const Engine::EncodedSound>& sound);
-    // On any thread.
-    std::shared_ptr<Mix_Chunk> Decode(const std::string& bytes);
+    Entry& DecodingOf(const std::shared_ptr<const Engine::EncodedSound>& sound, float longestSeconds,
+                      std::launch launch);
+    // Logs a refusal the first time it is seen.
+    const DecodedSound& Decoded(const std::shared_ptr<const Engine::EncodedSound>& sound, float longestSeconds);
 
     bool isOpen = false;
-    // The mixer sets a decoder up when it is first needed, and not safely for two threads.
-    std::mutex decoderMutex;
-    std::map<std::weak_ptr<const Engine::EncodedSound>, Decoding, std::owner_less<>> decoded;
+    std::map<Use, Entry> decoded;
 };
 
 }  // namespace Platform

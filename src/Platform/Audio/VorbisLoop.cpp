@@ -1,6 +1,7 @@
 #include "Platform/Audio/VorbisLoop.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace Platform {
@@ -24,23 +25,50 @@ constexpr ov_callbacks FromMemory{
 
 }  // namespace
 
+VorbisFile::VorbisFile(std::string_view bytes) {
+    if (!std::in_range<int>(bytes.size())) return;
+    this->bytes.reset(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    isOpen = this->bytes && ov_open_callbacks(this->bytes.get(), &file, nullptr, 0, FromMemory) == 0;
+}
+
+std::optional<SoundHeader> VorbisFile::Header() {
+    const vorbis_info* first = ov_info(&file, 0);
+    if (!first) return std::nullopt;
+    const SoundHeader header{.rate = first->rate, .channels = first->channels, .frames = ov_pcm_total(&file, -1)};
+    for (int part = 1; part < ov_streams(&file); ++part) {
+        const vorbis_info* info = ov_info(&file, part);
+        if (!info || info->rate != header.rate || info->channels != header.channels) return std::nullopt;
+    }
+    return header.frames >= 0 ? std::optional(header) : std::nullopt;
+}
+
+int VorbisFile::Read(std::span<char> block) {
+    const long count = ov_read(&file, block.data(), static_cast<int>(std::min<std::size_t>(block.size(), INT_MAX)),
+                               LittleEndian, BytesPerSample, Signed, nullptr);
+    return static_cast<int>(std::max(count, 0L));
+}
+
 std::unique_ptr<VorbisLoop> VorbisLoop::Open(std::shared_ptr<const Engine::EncodedSound> sound) {
-    if (!std::in_range<int>(sound->bytes.size())) return nullptr;
-    auto loop = std::make_unique<VorbisLoop>();
-    loop->bytes.reset(SDL_RWFromConstMem(sound->bytes.data(), static_cast<int>(sound->bytes.size())));
-    loop->sound = std::move(sound);
-    if (!loop->bytes || ov_open_callbacks(loop->bytes.get(), &loop->file, nullptr, 0, FromMemory) != 0) return nullptr;
+    std::unique_ptr<VorbisLoop> loop(new VorbisLoop(std::move(sound)));
+    if (!loop->file.IsOpen()) return nullptr;
+    const auto header = loop->file.Header();
+    if (!header || !header->Refusal(Engine::AudioOutput::LongestLoopSeconds).empty()) return nullptr;
+    loop->header = *header;
     return loop;
 }
 
 int VorbisLoop::Read(std::span<char> block) {
-    const auto read = [&] {
-        return ov_read(&file, block.data(), static_cast<int>(block.size()), LittleEndian, BytesPerSample, Signed,
-                       nullptr);
-    };
-    long count = read();
-    if (count == 0 && ov_pcm_seek(&file, 0) == 0) count = read();
-    return static_cast<int>(std::max(count, 0L));
+    const std::int64_t frameBytes = std::int64_t{BytesPerSample} * header.channels;
+    // Goes round where the header says that the sound ends, whatever follows.
+    const auto left = [&] { return static_cast<std::size_t>((header.frames - position) * frameBytes); };
+    if (left() == 0 && file.Rewind()) position = 0;
+    int count = file.Read(block.first(std::min(block.size(), left())));
+    if (count == 0 && file.Rewind()) {
+        position = 0;
+        count = file.Read(block.first(std::min(block.size(), left())));
+    }
+    position += count / frameBytes;
+    return count;
 }
 
 }  // namespace Platform

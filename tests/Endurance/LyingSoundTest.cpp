@@ -1,0 +1,202 @@
+#include <thread>
+
+#include "Endurance/Dice.h"
+#include "Engine/Settings/Settings.h"
+#include "Platform/Audio/MixerOutput.h"
+#include "Scripts/Utils/BackgroundMusicPlayer.h"
+#include "Support/Gestures.h"
+#include "Support/LyingSounds.h"
+#include "Support/Memory.h"
+#include "Support/Rounds.h"
+#include "Support/ScopedVariable.h"
+#include "Support/WorldTest.h"
+
+using namespace Engine;
+
+namespace {
+
+// Far below what the lies would take once decoded, and above what a round holds of its own.
+constexpr std::size_t MostGrowthBytes = std::size_t{48} << 20;
+// Of game time, a millisecond to a frame.
+constexpr float DecodedWithinSeconds = 120;
+// Game time for a refused answer to free the read-aloud button, which a download that fails takes too.
+constexpr float FreedWithinSeconds = 3;
+constexpr std::int64_t ClickFrames = 7056;
+constexpr double BareMpegSeconds = 41 * 576 / 22050.;
+
+enum class Use { Effect, Music, Speech };
+enum class Kind { WaveRate, WaveLength, RiffSize, DataSize, VorbisRate, VorbisLength, MpegFrames, MpegLength, Count };
+
+// Mostly slow ones, which a mixer would have to stretch the most.
+std::uint32_t LyingRate(Dice& dice, int least) {
+    switch (dice.Below(3)) {
+        case 0: return static_cast<std::uint32_t>(dice.Between(least, 7));
+        case 1: return static_cast<std::uint32_t>(dice.Between(8, 7999));
+        default: return static_cast<std::uint32_t>(192001 + dice.Between(0, 1 << 30));
+    }
+}
+
+struct Lie {
+    std::string what;
+    std::string bytes;
+};
+
+class LyingSoundTest : public WorldTest {
+public:
+    LyingSoundTest()
+        : files(world->Files()),
+          click(files.Read("audio/effects/click1.ogg")),
+          tone(files.Read("sound/tone.mp3")),
+          bare(files.Read("sound/bare.mp3")) {}
+
+    Lie Tell(Dice& dice, Kind kind, Use use) const {
+        using namespace LyingSounds;
+        const float longest = use == Use::Music ? AudioOutput::LongestLoopSeconds : AudioOutput::LongestShotSeconds;
+        const auto honestWave = [&] { return Wave(8000, 1, static_cast<std::size_t>(dice.Between(1, 4)) * 16000); };
+        // A loop is not decoded whole: it goes round where its header says that it ends.
+        if (use == Use::Music && kind == Kind::VorbisLength) kind = Kind::VorbisRate;
+        switch (kind) {
+            case Kind::WaveRate: {
+                const std::uint32_t rate = LyingRate(dice, 0);
+                return {fmt::format("a WAV at {} Hz", rate),
+                        Wave(rate, static_cast<std::uint16_t>(dice.Between(1, 2)), dice.Between(4, 1024) * 1024)};
+            }
+            case Kind::WaveLength: {
+                const int seconds = static_cast<int>(longest) + dice.Between(1, 60);
+                return {fmt::format("a WAV of {} s", seconds), Wave(8000, 1, seconds * 8000 * 2)};
+            }
+            case Kind::RiffSize: {
+                std::string wave = honestWave();
+                const auto claim = static_cast<std::uint32_t>(dice.OneIn(2) ? dice.Below(wave.size() - 16)
+                                                                            : wave.size() + dice.Between(8, 1 << 30));
+                Put32(wave, RiffSizeAt, claim);
+                return {fmt::format("a WAV that claims {} bytes", claim), wave};
+            }
+            case Kind::DataSize: {
+                std::string wave = honestWave();
+                const std::size_t data = wave.size() - DataSizeAt - 4;
+                const auto claim =
+                    static_cast<std::uint32_t>(dice.OneIn(2) ? dice.Below(data - 16) : data + dice.Between(1, 1 << 30));
+                Put32(wave, DataSizeAt, claim);
+                return {fmt::format("a WAV whose samples claim {} bytes", claim), wave};
+            }
+            case Kind::VorbisRate: {
+                const std::uint32_t rate = LyingRate(dice, 1);
+                return {fmt::format("an Ogg at {} Hz", rate), WithVorbisRate(click, rate)};
+            }
+            case Kind::VorbisLength: {
+                const int claim = dice.Between(1, ClickFrames / 2);
+                return {fmt::format("an Ogg that claims {} samples", claim), WithVorbisLength(click, claim)};
+            }
+            case Kind::MpegFrames: {
+                const auto claim =
+                    static_cast<std::uint32_t>(dice.OneIn(2) ? dice.Between(0, 39) : 43 + dice.Between(0, 1 << 30));
+                return {fmt::format("an MPEG file that claims {} frames", claim), WithMpegFrames(tone, claim)};
+            }
+            default: {
+                const int times = static_cast<int>(longest / BareMpegSeconds) + dice.Between(1, 30);
+                return {fmt::format("{} s of MPEG frames", times * BareMpegSeconds), Repeated(bare, times)};
+            }
+        }
+    }
+
+    // A world on the real mixer, with the lie laid over a clip of the game when it is one.
+    void BeginRound(unsigned seed, Use use, const std::string& lie) {
+        world.reset();
+        Services services;
+        services.Bind<AudioOutput>(mixer);
+        services.Bind<SettingsFile>(ports.settingsFile);
+        services.Bind<Device>(ports.device);
+        services.Bind<Clock>(ports.clock);
+        services.Bind<Http>(ports.http);
+        services.Bind<Graphics>(ports.graphics);
+        world.emplace(types, ContentFiles(files), std::move(services), seed);
+        if (use == Use::Effect) AddFile("audio/effects/click1.ogg", lie);
+        if (use == Use::Music) AddFile("audio/music/menu.ogg", lie);
+        ports.http->requested.clear();
+        ports.http->AnswerAll({.status = 200, .body = use == Use::Speech ? lie : tone});
+        Settings().SetInt("UseTextToSpeech", 1);
+        Scenes().LoadKept("Application");
+        LoadYaml(R"(
+- name: Page
+  template: ui/Screen
+  children:
+    - {name: Line, template: ui/BodyText}
+    - name: Aids
+      template: ui/ReadingAids
+      overrides: {ReadAloud: {TextToSpeechButtonController: {meshText: $Line}}}
+)");
+        Step();
+    }
+
+    // Each time the lie is played, and then something honest of the same use.
+    void PlayLie(Use use) {
+        BackgroundMusicPlayer& player = *BackgroundMusicPlayer::Instance();
+        switch (use) {
+            case Use::Effect:
+                for (int time = 0; time < 3; ++time) player.PlaySfxClick1();
+                Step();
+                EXPECT_FALSE(player.sfxSource->IsPlaying());
+                player.PlaySfxUiTap();
+                EXPECT_TRUE(player.sfxSource->IsPlaying());
+                break;
+            case Use::Music:
+                player.PlayMusicAudioClip(Assets().Load<AudioClip>("music/menu"), 0.1f);
+                Wait(0.5f);
+                EXPECT_FALSE(player.IsPlayingMusic());
+                player.PlayMusicAudioClip(Assets().Load<AudioClip>("music/house"), 0.1f);
+                Wait(0.5f);
+                EXPECT_TRUE(player.IsPlayingMusic());
+                break;
+            case Use::Speech:
+                Tap(Object("ReadAloud"));
+                // The answer is decoded on a thread of its own, which a busy machine may keep waiting.
+                EXPECT_TRUE(WaitUntil(
+                    [&] {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                        return log.TakeError("Errore nel download dell'audio: ");
+                    },
+                    DecodedWithinSeconds));
+                ports.http->AnswerAll({.status = 200, .body = tone});
+                EXPECT_TRUE(WaitUntil(
+                    [&] {
+                        Tap(Object("ReadAloud"));
+                        return ports.http->requested.size() == 2;
+                    },
+                    FreedWithinSeconds));
+                break;
+        }
+    }
+
+private:
+    // As the first world found them, without a lie.
+    const ContentFiles files;
+    const std::string click;
+    const std::string tone;
+    const std::string bare;
+    ScopedVariable driver{"SDL_AUDIODRIVER", "dummy"};
+    std::shared_ptr<Platform::MixerOutput> mixer = std::make_shared<Platform::MixerOutput>();
+};
+
+TEST_F(LyingSoundTest, EffectsMusicAndSpeechWhoseHeadersLieAreRefusedWithoutTheMemoryThatTheyClaim) {
+    std::size_t mostGrowth = 0;
+    // The short form tells each kind of lie at least once, and among them an effect at a few hertz.
+    const int rounds = Rounds{.shortForm = 12, .longForm = 600}.Play([&](unsigned seed) {
+        Dice dice(seed);
+        const auto use = static_cast<Use>(seed % 3);
+        const Lie lie = Tell(dice, static_cast<Kind>(seed % static_cast<unsigned>(Kind::Count)), use);
+        SCOPED_TRACE(lie.what);
+        BeginRound(seed, use, lie.bytes);
+        const std::size_t bytes = BytesInUse();
+        PlayLie(use);
+        // While the clips still live, and would hold what they decoded to.
+        const std::size_t growth = std::max(BytesInUse(), bytes) - bytes;
+        EXPECT_TRUE(log.TakeError("is refused: "));
+        EXPECT_THAT(log.errors, testing::IsEmpty());
+        EXPECT_LE(growth, MostGrowthBytes);
+        mostGrowth = std::max(mostGrowth, growth);
+    });
+    if (Rounds::AreAskedFor()) fmt::print("{} lies: they held {} KiB more at the most\n", rounds, mostGrowth >> 10);
+}
+
+}  // namespace
