@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <unordered_set>
 
 #include "Engine/Core/Errors.h"
 
@@ -59,6 +60,8 @@ private:
         std::size_t nodesBefore;
         // In a map: the last item has its key and waits for its value.
         bool awaitsValue = false;
+        // In a map: the keys so far, so that a repeated one is found at once however many there are.
+        std::unordered_set<std::string> keys;
     };
 
     struct Anchored {
@@ -96,7 +99,8 @@ private:
             entry = std::move(node);
         } else {
             if (node.kind != Node::Kind::Scalar) throw YAML::ParserException(mark, "expected a name as the key");
-            if (map.node.Find(node.text)) throw YAML::ParserException(mark, "the key " + node.text + " is repeated");
+            if (!map.keys.insert(node.text).second)
+                throw YAML::ParserException(mark, "the key " + node.text + " is repeated");
             node.key = std::move(node.text);
             map.node.items.push_back(std::move(node));
         }
