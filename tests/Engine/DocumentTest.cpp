@@ -66,16 +66,17 @@ TEST(DocumentDeathTest, ADamagedFileIsRefusedBeforeItCostsMoreThan64MiB) {
     std::string stairs;
     for (int step = 0; step < 1000; ++step) stairs += std::string(step, ' ') + "k:\n";
     const Damage damages[] = {
-        {"brackets", Repeated("[", 4 * MiB), "boards/Bad.yaml: the file is larger than 2097152 bytes"},
-        {"brackets within the size", Repeated("[", 2 * MiB), "boards/Bad.yaml:1: the lists and maps nest more than"},
-        {"braces over lines", Repeated("{a:\n", MiB / 2), "boards/Bad.yaml:101: the lists and maps nest more than"},
-        {"a wide list", "cardTypes: [" + Repeated("\"\", ", 400'000) + "]",
+        {"brackets", Repeated("[", 4 * MiB), "boards/Bad.yaml: the file is larger than 1048576 bytes"},
+        {"brackets within the size", Repeated("[", MiB), "boards/Bad.yaml:1: the lists and maps nest more than"},
+        {"braces over lines", Repeated("{a:\n", MiB / 4), "boards/Bad.yaml:101: the lists and maps nest more than"},
+        {"a wide list", "cardTypes: [" + Repeated("\"\", ", 200'000) + "]",
          "boards/Bad.yaml:1: a list or map in brackets is longer than 64 KiB"},
-        {"an unclosed list", "cardTypes: [\n" + Repeated("a,\n", 600'000), "boards/Bad.yaml:1: a list or map"},
-        {"a long text aliased", fmt::format("a: &a \"{}\"\nb: [{}*a]\n", std::string(MiB, 'x'), Repeated("*a, ", 200)),
+        {"an unclosed list", "cardTypes: [\n" + Repeated("a,\n", 300'000), "boards/Bad.yaml:1: a list or map"},
+        {"a long text aliased",
+         fmt::format("a: &a \"{}\"\nb: [{}*a]\n", std::string(MiB / 2, 'x'), Repeated("*a, ", 200)),
          "boards/Bad.yaml:2: the file is too large"},
         {"aliases of aliases", laughs, "the file is too large"},
-        {"many items", Repeated("-\n", MiB - 1), "the file is too large"},
+        {"many items", Repeated("-\n", MiB / 2), "the file is too large"},
         {"a stair of keys", stairs, "boards/Bad.yaml:100: the lists and maps nest more than 100 deep"},
         {"a huge text", "cardTypes: \"" + std::string(3 * MiB, '#') + "\"", "the file is larger than"},
     };
@@ -119,11 +120,11 @@ TEST(DocumentDeathTest, AFileLargerThanItsKindAllowsIsNotRead) {
 
 TEST(DocumentTest, ARepeatedKeyIsFoundAmongManyAndOnlyInItsOwnMap) {
     std::string keys;
-    for (int key = 0; key < 80'000; ++key) keys += fmt::format("k{}: {{k{}: 1}}\n", key, key % 7);
-    EXPECT_EQ(Document::Parse("boards/Many.yaml", keys).root.items.size(), 80'000u);
+    for (int key = 0; key < 60'000; ++key) keys += fmt::format("k{}: {{k{}: 1}}\n", key, key % 7);
+    EXPECT_EQ(Document::Parse("boards/Many.yaml", keys).root.items.size(), 60'000u);
     EXPECT_THAT(
         [&] { Document::Parse("boards/Many.yaml", keys + "k123: 2\n"); },
-        testing::ThrowsMessage<LocatedContentError>(HasSubstr("boards/Many.yaml:80001: the key k123 is repeated")));
+        testing::ThrowsMessage<LocatedContentError>(HasSubstr("boards/Many.yaml:60001: the key k123 is repeated")));
 }
 
 // Brackets in plain, quoted and block texts and in comments begin no list, however long the file.
@@ -137,9 +138,9 @@ TEST(DocumentTest, ALargeFileWhoseTextsHoldBracketsIsRead) {
   # [[[[ {{{{
   cells: [a, "]", '}', b]  # ]]]
 )";
-    const Document document = Document::Parse("scenes/Long.yaml", Repeated(item, 12'000));
-    ASSERT_GT(12'000 * item.size(), MiB);
-    ASSERT_EQ(document.root.items.size(), 12'000u);
+    const Document document = Document::Parse("scenes/Long.yaml", Repeated(item, 6'000));
+    ASSERT_GT(6'000 * item.size(), MiB / 2);
+    ASSERT_EQ(document.root.items.size(), 6'000u);
     const Node& last = document.root.items.back();
     EXPECT_EQ(last.Find("name")->text, "Row [1 {");
     EXPECT_EQ(last.Find("quoted")->text, "[[{ \" [");
