@@ -16,8 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
-// Far beyond any real settings; it keeps a wrong path from filling the memory.
-constexpr std::size_t MaxBytes = std::size_t{16} << 20;
+// Far beyond any real settings, which take a few KiB; it keeps a wrong path or a damaged file, which costs some thirty
+// times its size once read, from filling the memory.
+constexpr std::size_t MaxBytes = std::size_t{1} << 20;
 
 // Runs a system call again when a signal interrupts it, and turns its failure into an exception.
 template <class Call>

@@ -65,9 +65,15 @@ TEST_F(LocalizedSceneTest, AMissingOrMalformedAssetIsLoggedAndStopsTheLoader) {
     EXPECT_THAT(Service<UIManager>().Languages(), testing::IsEmpty());
 
     LoadYaml("[{name: A, LocalUILoader: {fileITA: broken, fileENG: interface_en}}]");
-    EXPECT_TRUE(log.TakeError("csv line 3 has an invalid number of fields"));
+    EXPECT_TRUE(
+        log.TakeError("LocalUILoader: text/broken.tsv: csv line 3 has an invalid number of fields: 1 (expected 2)"));
     EXPECT_THAT(Service<UIManager>().Languages(), testing::ElementsAre("text_xx"));
     EXPECT_EQ(Service<UIManager>().GetUI("first", "text"), "caff\uFFFD");
+    // The message says which of the two is broken.
+    AddFile("text/broken_en.tsv", "id\ttext_en\nfine\tyes\n\tone\ttwo");
+    LoadYaml("[{name: A, LocalUILoader: {fileITA: interface_it, fileENG: broken_en}}]");
+    EXPECT_TRUE(
+        log.TakeError("LocalUILoader: text/broken_en.tsv: csv line 3 has an invalid number of fields: 3 (expected 2)"));
 }
 
 TEST_F(LocalizedSceneTest, ALocalizedTextFollowsTheLanguageOnlyWhileItIsEnabled) {

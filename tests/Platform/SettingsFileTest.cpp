@@ -129,6 +129,20 @@ TEST_F(SettingsFileTest, ADamagedFileIsUsedAsFarAsItGoesAndKeptAside) {
     }
 }
 
+// Read whole, settings cost some thirty times their size; real ones take a few KiB.
+TEST_F(SettingsFileTest, AFileOfMoreThanOneMiBIsNotReadAndIsReplacedByTheNextSave) {
+    const std::string huge = OldText + std::string(std::size_t{1} << 20, '\n');
+    folder.Write("settings", huge);
+    PosixSettingsFile file(folder / "settings");
+    SettingsStore store(file);
+    EXPECT_TRUE(
+        log.TakeError("cannot read the settings in " + (folder / "settings").string() + ": the file is too large"));
+    EXPECT_EQ(store.GetInt("Run", 0), 0);
+    store.SetInt("Run", 2);
+    store.Save();
+    EXPECT_EQ(folder.Read("settings"), NewText);
+}
+
 TEST_F(SettingsFileTest, AnUnreadableFileIsNotReplacedUntilItHasBeenKeptAside) {
     folder.Write("settings", OldText);
     FileCalls calls = WatchedCalls();

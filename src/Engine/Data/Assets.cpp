@@ -13,7 +13,8 @@ std::string AssetFiles::PathOf(std::string_view name) const {
 
 const Document& AssetLibrary::Parsed(const std::string& path) {
     auto found = documents.find(path);
-    if (found == documents.end()) found = documents.emplace(path, Document::Parse(path, files.Read(path))).first;
+    if (found == documents.end())
+        found = documents.emplace(path, Document::Parse(path, files.Read(path, Document::MaxBytes))).first;
     return found->second;
 }
 
@@ -49,7 +50,8 @@ AssetLibrary& Assets() {
 
 std::shared_ptr<TextAsset> TextAsset::Load(AssetLibrary& assets, const std::string& name) {
     auto asset = std::make_shared<TextAsset>();
-    asset->bytes = assets.Files().Read(Files.PathOf(name));
+    asset->path = Files.PathOf(name);
+    asset->bytes = assets.Files().Read(asset->path, MaxBytes);
     return asset;
 }
 

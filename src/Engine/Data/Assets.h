@@ -88,8 +88,12 @@ AssetLibrary& Assets();
 class TextAsset final : public Asset {
 public:
     static constexpr AssetFiles Files{"text", ".tsv"};
+    // Twenty-five times the largest table of the game; a damaged one costs up to sixty times its size when it is read.
+    static constexpr std::size_t MaxBytes = std::size_t{512} << 10;
     static std::shared_ptr<TextAsset> Load(AssetLibrary& assets, const std::string& name);
 
+    // Where it was read from, for messages.
+    std::string path;
     // As stored: not yet checked to be UTF-8.
     std::string bytes;
 };

@@ -1,5 +1,7 @@
 #include "Engine/Data/ContentFiles.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -33,13 +35,22 @@ std::string ContentFiles::Locate(const std::string& path) const {
     return {};
 }
 
-std::string ContentFiles::Read(const std::string& path) const {
-    if (const auto found = inMemory.find(path); found != inMemory.end()) return found->second;
+std::string ContentFiles::Read(const std::string& path, std::size_t maxBytes) const {
+    const auto refuseAbove = [&](std::size_t size) {
+        if (size > maxBytes) throw ContentError(fmt::format("{}: the file is larger than {} bytes", path, maxBytes));
+    };
+    if (const auto found = inMemory.find(path); found != inMemory.end()) {
+        refuseAbove(found->second.size());
+        return found->second;
+    }
     const std::string location = Locate(path);
     if (location.empty()) throw ContentError("there is no file " + path);
 
+    // What the file says of its size is all that is read, should it grow meanwhile.
     std::ifstream file(location, std::ios::binary | std::ios::ate);
-    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
+    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0));
+    refuseAbove(size);
+    std::string bytes(size, '\0');
     if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) throw ContentError("cannot read " + location);
     return bytes;
 }

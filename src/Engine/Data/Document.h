@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,12 @@ struct Node {
 
 // A parsed YAML file.
 struct Document {
-    // Throws a LocatedContentError for malformed text.
+    // A hundred times the largest file of the game. What a damaged file can cost follows from it, from the bounds
+    // below, and from what reads it: a text of 1 MiB cut at every character takes 32 MiB.
+    static constexpr std::size_t MaxBytes = std::size_t{1} << 20;
+
+    // Throws a LocatedContentError for malformed text, and for text larger than MaxBytes, nested more than a hundred
+    // deep, with a list or map in brackets longer than 64 KiB, or whose tree would take more than 16 MiB.
     static Document Parse(std::string path, const std::string& text);
 
     std::string path;

@@ -74,13 +74,14 @@ std::string FormatSettings(const SettingValues& values) {
 
 ParsedSettings ParseSettings(std::string_view text) {
     ParsedSettings parsed;
-    int lineNumber = 0;
-    for (const std::string& line : Unicode::Split(text, '\n')) {
-        ++lineNumber;
-        const bool isSound = ParseLine(Unicode::Trimmed(line), parsed.values);
+    // Line by line in place, so that a file of empty lines costs nothing.
+    for (int lineNumber = 1;; ++lineNumber) {
+        const std::size_t end = text.find('\n');
+        const bool isSound = ParseLine(Unicode::Trimmed(text.substr(0, end)), parsed.values);
         if (!isSound && parsed.firstDamagedLine == 0) parsed.firstDamagedLine = lineNumber;
+        if (end == std::string_view::npos) return parsed;
+        text.remove_prefix(end + 1);
     }
-    return parsed;
 }
 
 }  // namespace Engine

@@ -1,10 +1,13 @@
 #include "Orvik/DI/Localization/TableLoader.h"
 
+#include <fmt/core.h>
+
 #include "Engine/Core/World.h"
 #include "Engine/Ports/Device.h"
 #include "Engine/Settings/Settings.h"
 #include "Engine/Unicode/Unicode.h"
 #include "Orvik/Localization/Sources/CsvLocalizationSource.h"
+#include "Orvik/Localization/Sources/FormatException.h"
 #include "Orvik/Localization/TableService.h"
 #include "Orvik/Parsers/StupidCsvParser.h"
 
@@ -34,7 +37,12 @@ void TableLoader::OnCreate() {
 void TableLoader::Read(const TextAsset& file) const {
     Parsers::TextReader reader(Unicode::Sanitize(file.bytes));
     Sources::CsvLocalizationSource source(std::make_unique<Parsers::StupidCsvParser>(std::move(reader), '\t'));
-    manager->ReadSource(source, true);
+    try {
+        manager->ReadSource(source, true);
+    } catch (const Sources::FormatException& error) {
+        // Which of the two assets is broken.
+        throw ContentError(fmt::format("{}: {}", file.path, error.what()));
+    }
 }
 
 }  // namespace Orvik::Localization
