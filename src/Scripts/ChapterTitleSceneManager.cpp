@@ -7,6 +7,7 @@
 #include "Scripts/Runs/Chapter.h"
 #include "Scripts/Utils/BackgroundMusicPlayer.h"
 #include "Scripts/Utils/CustomTweens/Animations/UIFade.h"
+#include "Scripts/Utils/SceneChanger/SceneFadeChanger.h"
 
 using namespace Engine;
 
@@ -15,6 +16,7 @@ namespace {
 constexpr float UncoverSeconds = 1.5f;
 constexpr float TitleSeconds = 2.5f;
 constexpr std::string_view TitleScene = "ChapterTitleScene";
+constexpr std::string_view MenuScene = "MainMenu";
 
 }  // namespace
 
@@ -58,7 +60,14 @@ void ChapterTitleSceneManager::ShowTitle() {
 
 Routine ChapterTitleSceneManager::LoadChapterAfterDelay() {
     co_await Seconds(TitleSeconds);
-    co_await Scenes().Load(runSceneName, LoadMode::Additive);
+    const SceneLoad run = Scenes().Load(runSceneName, LoadMode::Additive);
+    co_await run;
+    if (run.HasFailed()) {
+        // The loader has said what is damaged. Taking the title away now would leave nothing on the screen to tap.
+        Log::Warning("Run scene '{}' cannot be loaded: back to the main menu.", runSceneName);
+        SceneFadeChanger::ChangeScene(std::string(MenuScene));
+        co_return;
+    }
     Log::Info("Run scene loaded additively");
 
     if (Scenes().Exists(environmentSceneName)) co_await Scenes().Load(environmentSceneName, LoadMode::Additive);

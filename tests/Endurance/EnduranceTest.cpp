@@ -19,6 +19,12 @@ void EnduranceTest::BeginRound(unsigned seed, const std::string& settingsText) {
     Restart(seed);
 }
 
+void EnduranceTest::BeginRound(unsigned seed, Dice& dice) {
+    BeginRound(seed);
+    world->screenSize = dice.AnyOf(ScreenSizes);
+    ports.device->culture = dice.OneIn(2) ? "it_IT" : "en_GB";
+}
+
 void EnduranceTest::SwitchOnReadingAids() {
     using namespace Accessibility;
     for (const auto key : {BigFontKey, DyslexicFontKey, HighContrastKey, TextToSpeechKey}) Settings().SetInt(key, 1);

@@ -12,15 +12,12 @@ constexpr unsigned StartingPlaces = 13;
 constexpr int ShortRoundInputs = 1000;
 constexpr int LongRoundInputs = 2000;
 constexpr std::array FrameLengths{1.f / 60, 1.f / 30, 1.f / 20, 1.f / 12, World::MaxFrameSeconds};
-constexpr std::array ScreenSizes{Vec2(1080, 1920), Vec2(540, 960), Vec2(768, 1024), Vec2(720, 1680)};
 
 class MonkeyTest : public EnduranceTest {
 public:
     void PlayRound(unsigned seed) {
         Dice dice(seed);
-        BeginRound(seed);
-        world->screenSize = dice.AnyOf(ScreenSizes);
-        ports.device->culture = dice.OneIn(2) ? "it_IT" : "en_GB";
+        BeginRound(seed, dice);
         if (seed % 3 == 0) SwitchOnDebugMenu();
         if (seed % 4 == 0) SwitchOnReadingAids();
         const unsigned place = seed % StartingPlaces;

@@ -21,6 +21,8 @@ namespace {
 // Longer than any sequence of the game.
 constexpr double PatienceSeconds = 90;
 constexpr float StandingTolerance = 0.3f;
+// A tap on the card's picture does nothing for this long after its popup appears. A little is left for rounding.
+constexpr double PictureShutSeconds = 1 - 1e-4;
 
 void Require(bool holds, const char* rule) {
     if (!holds) throw std::runtime_error(fmt::format("in frame {}: {}", Time::Frame(), rule));
@@ -62,6 +64,11 @@ void Referee::OnSceneLoaded(const std::string& name) {
     hasProgressBeenSaved = false;
     loop->pauseMenuPanel->AddListenerPauseMenuPanelClosed(this, [this] { ++tally["pauses"]; });
     loop->uiManager->AddListenerOnUIActionEndEvent(this, [this](const std::string& action) { ++tally[action]; });
+    popupShownAt.reset();
+    loop->uiManager->cardUI->AddListenerOnCloseButtonClickEvent(this, [this] {
+        ++tally["popups closed by their picture"];
+        wasPopupClosedTooSoon |= popupShownAt && Time::Now() - *popupShownAt < PictureShutSeconds;
+    });
     for (const auto& ending : {loop->uiManager->deathPanel, loop->uiManager->specialDeathPanel, loop->thanksPanel,
                                loop->deadLockChecker->deadLockPanelUI}) {
         for (const auto& button : ending->GetAllInChildren<Button>(Inactive::Include)) {
@@ -78,6 +85,7 @@ void Referee::Check() {
             "a volume is out of range");
     if (!loop) return;
     CheckPanels();
+    CheckCardPopup();
     CheckValues();
     CheckPawn();
 }
@@ -104,6 +112,17 @@ void Referee::CheckPanels() const {
     }
     Require(open <= 1, "two panels are open");
     Require(open == 0 || !loop->TakesTaps(), "the board takes taps behind a panel");
+}
+
+void Referee::CheckCardPopup() {
+    const bool isShown = loop->uiManager->cardUI->Object().IsActiveSelf();
+    if (!isShown) {
+        popupShownAt.reset();
+    } else if (!popupShownAt) {
+        popupShownAt = Time::Now();
+    }
+    Require(!std::exchange(wasPopupClosedTooSoon, false),
+            "the card's picture closed its popup within its first second");
 }
 
 void Referee::CheckValues() const {

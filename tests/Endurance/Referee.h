@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "Engine/Engine.h"
@@ -31,6 +32,7 @@ private:
 
     void CheckScenes() const;
     void CheckPanels() const;
+    void CheckCardPopup();
     void CheckValues() const;
     void CheckPawn();
     void CheckProgress();
@@ -41,6 +43,9 @@ private:
     Ref<CardController> cardUnderPawn;
     Chapter saved = Chapter::Saved();
     bool isDebugMenuOpen = false;
+    // When the card popup was last seen to appear, and whether its picture closed it within a second of that.
+    std::optional<double> popupShownAt;
+    bool wasPopupClosedTooSoon = false;
     // By the chapter that is being played.
     bool hasProgressBeenSaved = false;
 };

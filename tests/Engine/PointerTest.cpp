@@ -102,6 +102,7 @@ TEST_F(PointerTest, ACoverBlocksUntilItsGroupIsTransparentOrLetsThePointerThroug
     Object("Cover").SetActive(true);
     EXPECT_FALSE(TapClicks());
     EXPECT_TRUE(Ui::ReachableButtons().empty());
+    EXPECT_FALSE(Input::IsPressTaken()) << "nothing answers a cover, so the scene behind it has the press";
 
     auto& group = Get<CanvasGroup>("Cover");
     group.alpha = 0;
@@ -110,9 +111,10 @@ TEST_F(PointerTest, ACoverBlocksUntilItsGroupIsTransparentOrLetsThePointerThroug
     group.blocksPointer = false;
     EXPECT_TRUE(TapClicks());
 
+    EXPECT_TRUE(Input::IsPressTaken());
     Get<CanvasGroup>("Back").interactable = false;
     EXPECT_FALSE(TapClicks());
-    EXPECT_TRUE(Input::IsPressTaken());
+    EXPECT_FALSE(Input::IsPressTaken()) << "a button that cannot be used is a mere picture";
 }
 
 TEST_F(PointerTest, AnInterruptedPressDoesNotClick) {

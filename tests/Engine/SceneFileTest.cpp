@@ -15,6 +15,8 @@ children:
 )");
         AddFile("templates/Loop.yaml", "children: [{template: Loop}]");
         AddFile("templates/Holder.yaml", "Probe: {pattern: Holder}");
+        AddFile("templates/Odd.yaml", "Probe: {number: 1.5}");
+        AddFile("templates/Shelf.yaml", "children:\n  - {name: Top, template: Odd}");
     }
 };
 
@@ -64,8 +66,15 @@ TEST_F(SceneFileTest, ABrokenSceneSaysWhereAndWhyAndLeavesTheRunningOne) {
         {"- {name: A, Probe: {other: $A}}\n- {name: A}", "$A could be"},
         {"- {name: A, Probe: {onCreate: [.Note]}}", "no method Note that this event can call"},
         {"- {name: A, Probe: {pattern: ../scenes/Test}}", ":1: A: pattern: there is no file"},
-        {"- {template: Loop}", "templates/Loop.yaml:1: Loop/Loop: template: Loop contains itself"},
+        {"- {template: Loop}",
+         "templates/Loop.yaml:1: Loop/Loop: template: Loop contains itself; used at scenes/Bad.yaml:1"},
         {"- {name: A, Probe: {pattern: Holder}}", "Holder contains itself"},
+        // A fault in a template is reported where it lies and where each template on the way was used.
+        {"- {name: A, Probe: {pattern: Odd}}",
+         "templates/Odd.yaml:1: Odd: number: expected an integer, found \"1.5\"; used at scenes/Bad.yaml:1"},
+        {"- name: A\n  template: Shelf",
+         "templates/Odd.yaml:1: A/Top: number: expected an integer, found \"1.5\"; used at templates/Shelf.yaml:2; "
+         "used at scenes/Bad.yaml:2"},
         {"- {name: A, name: B}", "the key name is repeated"},
         {"- {Probe: }", "expected a map with the key name"},
         {"- [unclosed", "scenes/Bad.yaml:1:"},

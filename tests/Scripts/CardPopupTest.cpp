@@ -115,6 +115,30 @@ TEST_F(CardPopupTest, ThePictureClosesThePopupOnlyAfterItsFirstSecond) {
     EXPECT_THAT(actions, ElementsAre("CloseButtonClicked"));
 }
 
+// The key's popup is closed at once, and the event's opens before the key's first second is up.
+TEST_F(CardPopupTest, APopupOpenedRightAfterAnotherKeepsItsPictureShutForItsOwnSecond) {
+    StartBoard({{Ahead, "card17"}, {Left, "card10"}});
+    RecordActions();
+    const auto opens = [this](Cell cell) {
+        TapCard(cell);
+        Require([] { return Popup().Object().IsActiveSelf(); }, "the popup");
+        return Time::Now();
+    };
+    const double keyOpened = opens(Ahead);
+    Tap(Interface().CloseBtn);
+    Require([] { return Loop().TakesTaps(); }, "the board");
+    const double eventOpened = opens(Left);
+    ASSERT_LT(eventOpened, keyOpened + 0.9);
+
+    Wait(static_cast<float>(keyOpened + 1.05 - Time::Now()));
+    Tap(*Popup().cardObj);
+    Wait(1);
+    EXPECT_THAT(actions, ElementsAre("CloseButtonClicked"));
+    Tap(*Popup().cardObj);
+    Wait(1);
+    EXPECT_THAT(actions, ElementsAre("CloseButtonClicked", "CloseButtonClicked"));
+}
+
 TEST_F(CardPopupTest, TheBalloonShowsForFourSecondsInEveryTen) {
     StartWith("card10");
     OpenCard(Ahead);

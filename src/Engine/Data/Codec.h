@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Data/Assets.h"
 #include "Engine/Data/Reader.h"
@@ -93,6 +94,16 @@ struct Codec<Ref<T>> {
     static FieldValue Inspect(const Ref<T>& value) { return value.template As<Tracked>(); }
 };
 
+// The asset that a value names. A fault located in the asset's own file is reported there and where it was named.
+template <class T>
+std::shared_ptr<T> LoadNamedAsset(const Reader& reader, const std::string& name) {
+    try {
+        return Assets().Load<T>(name);
+    } catch (const LocatedContentError& error) {
+        reader.FailWithin(error);
+    }
+}
+
 // An asset by name; or, written in place as a map, an asset or record that copies of the object then share.
 template <class T>
 struct Codec<std::shared_ptr<T>> {
@@ -101,7 +112,7 @@ struct Codec<std::shared_ptr<T>> {
         if (reader.IsNothing()) return;
         if constexpr (requires { T::Files; }) {
             if (reader.IsScalar() || !Described<T>) {
-                value = Assets().Load<T>(reader.Text("the name of an asset"));
+                value = LoadNamedAsset<T>(reader, reader.Text("the name of an asset"));
                 return;
             }
         }
@@ -130,7 +141,7 @@ struct Codec<std::vector<T>> {
                 using Kind = typename T::element_type;
                 if (item.IsScalar()) {
                     for (const auto& name : Assets().Expand(Kind::Files, item.Text())) {
-                        values.push_back(Assets().Load<Kind>(name));
+                        values.push_back(LoadNamedAsset<Kind>(item, name));
                     }
                     continue;
                 }

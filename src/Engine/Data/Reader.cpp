@@ -92,6 +92,10 @@ void Reader::Fail(std::string_view problem) const {
     throw LocatedContentError(place.append(problem));
 }
 
+void Reader::FailWithin(const LocatedContentError& error) const {
+    throw LocatedContentError(fmt::format("{}; used at {}:{}", error.what(), document->path, node->line));
+}
+
 void Reader::FailExpecting(std::string_view expected) const {
     const std::string found = IsScalar() ? "\"" + node->text + "\""
                               : IsList() ? "a list"

@@ -12,6 +12,7 @@
 namespace Engine {
 
 class SceneObject;
+struct LocatedContentError;
 
 template <class T>
 struct Codec;
@@ -62,6 +63,8 @@ public:
     // Both throw a LocatedContentError.
     [[noreturn]] void Fail(std::string_view problem) const;
     [[noreturn]] void FailExpecting(std::string_view expected) const;
+    // For an error located in the file that this value names: the same error, which also says where it was named.
+    [[noreturn]] void FailWithin(const LocatedContentError& error) const;
 
 private:
     Reader At(const Node& child) const;

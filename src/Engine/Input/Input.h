@@ -47,7 +47,8 @@ Vec2 Position();
 bool IsHovering();
 float Wheel();
 
-// The latest press landed on the interface, so it is no press on what lies behind. Holds until the next press.
+// The latest press went to a usable widget or to something that drags, so it is no press on what lies behind. Holds
+// until the next press.
 bool IsPressTaken();
 void TakePress();
 

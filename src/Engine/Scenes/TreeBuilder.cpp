@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
@@ -57,7 +58,13 @@ void TreeBuilder::Apply(SceneObject& object, const Reader& description, const Na
         const Reader name = reader["template"];
         if (std::ranges::count(openTemplates, name.Text()) > 0) name.Fail(name.Text() + " contains itself");
         if (!Assets().Files().Exists(Template::Files.PathOf(name.Text()))) name.FailExpecting("an existing template");
-        ApplyTemplate(object, name.Text());
+        currentUse = &uses.emplace_back(name, currentUse);
+        try {
+            ApplyTemplate(object, name.Text());
+        } catch (const LocatedContentError& error) {
+            name.FailWithin(error);
+        }
+        currentUse = currentUse->outer;
     }
     for (const Reader& entry : reader.Entries()) {
         const std::string& key = entry.Key();
@@ -94,13 +101,14 @@ void TreeBuilder::ApplyComponents(SceneObject& object, const Reader& entry) {
         } else {
             object.Attach(*type);
         }
-        assignments.push_back({&object, nullptr, entry});
+        assignments.push_back({&object, nullptr, entry, currentUse});
         return;
     }
     const auto descriptions = entry.IsList() ? entry.Items() : std::vector{entry};
     for (std::size_t ordinal = 0; ordinal < descriptions.size(); ++ordinal) {
         Component* existing = NthOfType(object, *type, ordinal);
-        assignments.push_back({&object, existing ? existing : &object.Attach(*type), descriptions[ordinal]});
+        assignments.push_back(
+            {&object, existing ? existing : &object.Attach(*type), descriptions[ordinal], currentUse});
     }
 }
 
@@ -118,7 +126,20 @@ void TreeBuilder::Finish(const NameScope& roots) {
     for (SceneObject* root : roots) ChooseTransforms(*root, false);
     for (const Assignment& assignment : assignments) {
         Component* component = assignment.component ? assignment.component : &assignment.object->GetTransform();
-        component->GetType().ReadFields(component, assignment.fields);
+        try {
+            component->GetType().ReadFields(component, assignment.fields);
+        } catch (const LocatedContentError& error) {
+            FailWithin(assignment.use, error);
+        }
+    }
+}
+
+void TreeBuilder::FailWithin(const Use* use, const LocatedContentError& error) {
+    if (!use) throw error;
+    try {
+        use->name.FailWithin(error);
+    } catch (const LocatedContentError& wider) {
+        FailWithin(use->outer, wider);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/UiQueries.h"
+#include "Engine/Ui/Widget.h"
 
 namespace Engine {
 namespace {
@@ -27,6 +28,16 @@ Ref<SceneObject> NearestWith(const Ref<SceneObject>& start) {
         }
     }
     return nullptr;
+}
+
+// Whether a handler of the object would act on a press: a widget only while it is usable.
+template <class Handler>
+bool Answers(const Ref<SceneObject>& object) {
+    if (!object) return false;
+    return std::ranges::any_of(object->Components(), [](const auto& component) {
+        const auto* widget = dynamic_cast<const Widget*>(component.get());
+        return IsRunningHandler<Handler>(*component) && (!widget || widget->IsUsable());
+    });
 }
 
 template <class Handler>
@@ -74,11 +85,13 @@ void PointerRouter::Hover(const Ref<SceneObject>& object) {
 }
 
 void PointerRouter::Press(const Ref<SceneObject>& hit) {
-    if (hit) Input::TakePress();
     event.pressPosition = event.position;
     event.movement = Vec2(0);
     pressTarget = NearestWith<PressHandler>(hit);
     dragTarget = NearestWith<DragHandler>(hit);
+    // A graphic that nothing answers, such as a bar or a plate, still hides what lies under it on the canvases, but
+    // leaves the press to the scene behind.
+    if (Answers<PressHandler>(pressTarget) || Answers<DragHandler>(dragTarget)) Input::TakePress();
     Deliver(pressTarget, &PressHandler::OnPointerDown, event);
 }
 

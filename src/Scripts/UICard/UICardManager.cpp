@@ -65,6 +65,8 @@ void UICardManager::OnEnable() {
 }
 
 void UICardManager::OnDisable() {
+    // Left pending, it would arm the picture of the next popup before that popup's own second is up.
+    CancelCalls("EnableClickUICardClick");
     CancelCalls("FadeBalloon");
     cardObj->Get<Button>()->onClick.RemoveAllListeners();
     SetContainersDark(false);

@@ -1,10 +1,13 @@
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
+#include "Engine/Ui/UiQueries.h"
 #include "Scripts/Camera/CameraDragController.h"
 #include "Scripts/Camera/CameraMovementController.h"
 #include "Scripts/Card/CardEnemyInfoSetter.h"
 #include "Scripts/PlayerPrefsManager.h"
+#include "Scripts/UIManager/UIBarController.h"
+#include "Scripts/UIPauseMenu/UIPauseMenuManager.h"
 #include "Support/ChapterTest.h"
 
 using namespace Engine;
@@ -212,6 +215,35 @@ TEST_F(BoardTest, TheBoardFollowsTheFingerToItsEdgeAndATapBringsTheViewBack) {
     Wait(0.35f);
     EXPECT_EQ(Loop().Awaited(), Awaiting::Pawn);
     EXPECT_THAT(ScreenPointOf(Ahead), IsNear(before, 1));
+}
+
+TEST_F(BoardTest, ADragMovesTheBoardFromAnyGraphicThatTakesNoPressButNotFromAButton) {
+    StartBoard({{Ahead, "card7"}});
+    // The chapter's plate and name let the pointer through; the others are graphics that take no press.
+    const std::tuple<const char*, const SceneObject*, bool> starts[]{
+        {"PS bar", &Hud().ps->Object(), true},
+        {"PF bar", &Hud().pf->Object(), true},
+        {"chapter's name", Loop().chapterInfo->FindChild("Name").Get(), false},
+        {"Chat box", Hud().chatBox.Get(), true},
+        {"Trickery box", Hud().deceptionBox.Get(), true},
+    };
+    float way = 1;
+    for (const auto& [name, object, isCovered] : starts) {
+        SCOPED_TRACE(name);
+        const Vec2 from = CenterOf(*object);
+        ASSERT_EQ(bool(Ui::TopmostAt(from)), isCovered);
+        const float before = CameraOffset().x;
+        Drag(from, from + Vec2(100 * way, 0));
+        EXPECT_NEAR(CameraOffset().x - before, 100 * way / 1080 * Dragged().dragSpeed, 1e-3f);
+        way = -way;
+    }
+
+    const Vec3 before = CameraOffset();
+    const Vec2 pause = CenterOf(*Loop().pauseButton);
+    Drag(pause, pause + Vec2(-300, -300));
+    EXPECT_EQ(CameraOffset(), before);
+    EXPECT_FALSE(Interface().pauseMenuPanel->Object().IsActiveSelf());
+    EXPECT_TRUE(Loop().TakesTaps());
 }
 
 TEST_F(BoardTest, TheCameraCannotEnterAForbiddenCellButCanLeaveOne) {

@@ -4,6 +4,7 @@
 #include "Scripts/ChapterTitleSceneManager.h"
 #include "Scripts/DeadLockChecker.h"
 #include "Scripts/PlayerPrefsManager.h"
+#include "Scripts/Runs/Chapter.h"
 #include "Support/ChapterTest.h"
 
 using namespace Engine;
@@ -60,6 +61,35 @@ TEST_F(ChapterFlowTest, ATestBoardIsPlayedWithoutAnEnvironment) {
     EXPECT_EQ(log.Count(">> SETTED board: Test_Quarnelli"), 1);
     EXPECT_EQ(Scenes().Active()->Name(), "Run");
     EXPECT_FALSE(IsLoaded("ChapterTitleScene"));
+}
+
+// Each file gets a last line that spoils it.
+TEST_F(ChapterFlowTest, AChapterThatCannotBeBuiltSaysWhereAndLeadsBackToTheMenu) {
+    const std::pair<std::string, std::string> cases[]{
+        {"boards/Run1_Chapter1.yaml", "columns: {"},
+        {"templates/board/Card.yaml", "Cardd: {}"},
+        {"templates/board/GenericIcon.yaml", "UIFade: {duration: x}"},
+        {"templates/run/Bar.yaml", "layer: 99"},
+        {"scenes/Run.yaml", "- {name: Extra, BoardManager: {rowContainers: Row0}}"},
+    };
+    for (const auto& [path, damage] : cases) {
+        SCOPED_TRACE(path);
+        Restart();
+        const std::string text = world->Files().Read(path);
+        AddFile(path, text + damage + "\n");
+        const auto lines = std::ranges::count(text, '\n');
+        OpenTitle(1, 1);
+        ASSERT_TRUE(Reaches("MainMenu"));
+        ASSERT_EQ(log.errors.size(), 1u);
+        const std::string error = std::exchange(log.errors, {}).front();
+        EXPECT_THAT(error, testing::HasSubstr(fmt::format("{}:{}: ", path, lines + 1)));
+        if (path != "scenes/Run.yaml") {
+            EXPECT_THAT(error, testing::HasSubstr("; used at scenes/Run.yaml:"));
+        }
+        EXPECT_FALSE(IsLoaded("ChapterTitleScene"));
+        EXPECT_FALSE(Ui::ReachableButtons().empty());
+        EXPECT_EQ(Chapter::Saved(), (Chapter{1, 1})) << "the progress is kept";
+    }
 }
 
 TEST_F(ChapterFlowTest, AnExitSavesTheNextChapterOnceWithThePointsEarned) {
