@@ -75,7 +75,12 @@ Routine UriImageProvider::Download(std::shared_ptr<UriImageProvider> self, std::
 
     const WebRequest request(uri);
     co_await request;
-    const SharedTexture texture = request.HasFailed() ? nullptr : Texture::Decode(request.Body());
+    SharedTexture texture;
+    if (!request.HasFailed()) {
+        TextureDecoding decoding = Texture::DecodeOffFrame(request.Body());
+        co_await decoding;
+        texture = decoding.Result();
+    }
     if (texture) {
         if (cache) self->cache.try_emplace(uri, self->keepHours).first->second.Cache(texture);
     } else if (self->logErrors && request.HasFailed()) {
