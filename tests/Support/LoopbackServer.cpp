@@ -94,9 +94,14 @@ LoopbackServer::LoopbackServer(Handler handler, Security security) : running(std
     server.set_keep_alive_max_count(1);
     server.Get(".*", [this, handler](const httplib::Request& request, httplib::Response& response) {
         ++running->requests;
-        const Reply reply = handler(request.path);
+        const Reply reply = handler(request.target);
         if (reply.silent) running->closing.wait(false);
-        running->Nap(reply.delay);
+        // A server that stops in the middle of an answer hangs up on it.
+        if (!running->Nap(reply.delay) && (reply.silent || reply.delay.count() > 0)) {
+            response.set_content_provider(1, "audio/mpeg",
+                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        }
         response.status = reply.status;
         if (!reply.location.empty()) response.set_header("Location", reply.location);
         running->Write(reply, response);

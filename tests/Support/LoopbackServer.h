@@ -13,7 +13,7 @@ public:
         int status = 200;
         std::string body;
         std::string location;
-        // Sends nothing for as long as the server lives.
+        // Sends nothing for as long as the server lives, and then hangs up.
         bool silent = false;
         // Waits this long before it answers.
         std::chrono::milliseconds delay{0};
@@ -25,7 +25,8 @@ public:
         // Sends the body again and again, with no length, for as long as the client takes it.
         bool endless = false;
     };
-    using Handler = std::function<Reply(const std::string& path)>;
+    // Given the path with its query.
+    using Handler = std::function<Reply(const std::string& target)>;
     // The certificate is made on the spot and signed by nobody.
     enum class Security { None, SelfSigned };
 
