@@ -73,11 +73,11 @@ Routine UriImageProvider::Download(std::shared_ptr<UriImageProvider> self, std::
     waiting->second.download = World::Current().GetScheduler().Executing();
     World::Current().Use<Watch>().Add(self, uri);
 
-    const WebRequest request(uri);
+    WebRequest request(uri);
     co_await request;
     SharedTexture texture;
     if (!request.HasFailed()) {
-        TextureDecoding decoding = Texture::DecodeOffFrame(request.Body());
+        TextureDecoding decoding = Texture::DecodeOffFrame(request.TakeBody());
         co_await decoding;
         texture = decoding.Result();
     }
