@@ -54,8 +54,12 @@ ModuleHttp::~ModuleHttp() = default;
 std::unique_ptr<HttpTransfer> ModuleHttp::Get(const std::string& url, const HttpLimits& limits) {
     if (loaded) return Start(url, limits);
     if (!failure.empty()) return Failed(failure);
-    if (!opening.valid()) opening = std::async(std::launch::async, open);
+    Prepare();
     return std::make_unique<Waiting>(*this, url, limits);
+}
+
+void ModuleHttp::Prepare() {
+    if (!loaded && failure.empty() && !opening.valid()) opening = std::async(std::launch::async, open);
 }
 
 void ModuleHttp::Poll() {

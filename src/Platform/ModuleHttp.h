@@ -8,8 +8,8 @@
 
 namespace Platform {
 
-// The real web, through the module that the first request loads. It is loaded on a thread of its own, and the
-// requests made meanwhile wait for it, so that no frame does.
+// The real web, through the module that the first request loads, unless Prepare came first. It is loaded on a thread
+// of its own, and the requests made meanwhile wait for it, so that no frame does.
 class ModuleHttp final : public Engine::Http {
 public:
     // Makes the port that does the work; by default, that of the module. It may throw std::runtime_error, and runs on
@@ -23,6 +23,8 @@ public:
 
     std::unique_ptr<Engine::HttpTransfer> Get(const std::string& url, const Engine::HttpLimits& limits) override;
     void Poll() override;
+    // Begins to load the module.
+    void Prepare() override;
 
 private:
     class Waiting;

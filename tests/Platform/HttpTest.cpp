@@ -107,12 +107,15 @@ TEST(ModuleHttpTest, IsLoadedOffTheFrameAndThenServesThoseWhoWaited) {
         release.get_future().wait_for(std::chrono::seconds(10));
         return std::move(fake);
     });
+    // Asked for ahead of need, before any request.
+    http.Prepare();
+    EXPECT_NE(loadedOn.get_future().get(), std::this_thread::get_id());
+    http.Prepare();
     const auto first = http.Get("http://first.test/", {});
     auto cancelled = http.Get("http://cancelled.test/", {});
     const auto second = http.Get("http://second.test/", {});
     for (int poll = 0; poll < 3; ++poll) http.Poll();
     EXPECT_FALSE(first->answer);
-    EXPECT_NE(loadedOn.get_future().get(), std::this_thread::get_id());
 
     release.set_value();
     cancelled.reset();
