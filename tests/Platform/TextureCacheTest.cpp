@@ -44,18 +44,18 @@ TEST_F(TextureCacheTest, ATextureThatIsGoneLeavesTheGraphicsProcessorWithTheNext
 }
 
 // Rows of 8 KiB, so that a band holds 512 of them.
-TEST_F(TextureCacheTest, ALargePictureGoesUpABandAFrameAndAgainWhenItChanges) {
+TEST_F(TextureCacheTest, ALargePictureGoesUpABandAFrameUnlessItsPixelsChange) {
     const auto large = std::make_shared<Texture>(Pixels(2048, 1025));
     std::vector<bool> whole;
     for (int frame = 0; frame < 4; ++frame) whole.push_back(Draw(*large));
     EXPECT_THAT(whole, testing::ElementsAre(false, false, true, true));
 
-    large->EditPixels();
-    whole.clear();
-    for (int frame = 0; frame < 4; ++frame) whole.push_back(Draw(*large));
-    EXPECT_THAT(whole, testing::ElementsAre(false, false, true, true));
-
-    // What is small, or from the content, goes up whole.
+    // As a video's do each frame: waiting for the bands, it would never be shown.
+    for (int frame = 0; frame < 2; ++frame) {
+        large->EditPixels();
+        EXPECT_TRUE(Draw(*large));
+    }
+    // What is small goes up whole.
     EXPECT_TRUE(Draw(Texture(Pixels(1024, 1024))));
 }
 

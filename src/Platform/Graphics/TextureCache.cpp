@@ -37,9 +37,10 @@ GLenum GlFormat(PixelFormat format) {
     return format == PixelFormat::Alpha ? GL_RED : format == PixelFormat::Rgb ? GL_RGB : GL_RGBA;
 }
 
-// Of what goes up in bands: the first level only, as for any texture that is not from the content.
+// Of what goes up in bands: the first level only, as for any texture that is not from the content. One whose pixels
+// change, as a video's do each frame, would never be whole.
 bool GoesUpInBands(const Texture& texture) {
-    if (texture.IsFromContent()) return false;
+    if (texture.IsFromContent() || texture.Revision() != 0) return false;
     const Pixels& pixels = texture.HeldPixels();
     return pixels.format != PixelFormat::Alpha && pixels.bytes.size() > TextureCache::BandBytes;
 }

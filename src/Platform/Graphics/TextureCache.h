@@ -18,8 +18,8 @@ void SetSampling(GLint minFilter, GLint magFilter, GLint wrap);
 
 // The textures that the graphics processor holds. One goes up when it is first drawn, gets its mipmaps when it is
 // first drawn small, and is released once it has not been drawn for a while, or at the end of the first frame drawn
-// after it is gone. A large one that is not from the content, such as a picture by URI, goes up a band of rows a frame
-// instead of holding up one frame for all of it, and is not drawn until it is whole.
+// after it is gone. A large one that is not from the content and has never changed, such as a picture by URI, goes up
+// a band of rows a frame instead of holding up one frame for all of it, and is not drawn until it is whole.
 class TextureCache {
 public:
     // The batch must have a texture. False while it is not whole on the graphics processor.
