@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "Engine/Rendering/BoxCollider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/MeshRenderer.h"
@@ -284,7 +286,20 @@ TEST_F(RenderingTest, OnlyWholePicturesOfASafeSizeAreDecoded) {
     for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 20), png.substr(0, 200),
                                      std::string("\xFF\xD8\xFF\xE0\0\0\xFF", 7), huge}) {
         EXPECT_FALSE(Texture::Decode(bytes));
+        TextureDecoding decoding = Texture::DecodeOffFrame(bytes);
+        while (!decoding.IsDone()) std::this_thread::yield();
+        EXPECT_FALSE(decoding.Result());
     }
+    // What the header refuses never reaches a decoder.
+    EXPECT_TRUE(Texture::DecodeOffFrame(huge).IsDone());
+
+    TextureDecoding decoding = Texture::DecodeOffFrame(png);
+    while (!decoding.IsDone()) std::this_thread::yield();
+    ASSERT_TRUE(decoding.Result());
+    EXPECT_EQ(decoding.Result(), decoding.Result());
+    EXPECT_TRUE(decoding.Result()->HeldPixels().bytes == Texture::Decode(png)->HeldPixels().bytes);
+    // The port waits for what it has under way only when it goes.
+    Texture::DecodeOffFrame(png);
 }
 
 TEST_F(RenderingTest, AMissingPictureFailsItsSceneAndADamagedOneIsReportedOnce) {

@@ -1,3 +1,4 @@
+#include "Engine/Rendering/Stage.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Ui/RawImage.h"
 #include "OrvikUtils/Imagine/RawImageAspectRatio.h"
@@ -56,6 +57,23 @@ TEST_F(Screenshots, ShowTheWholeScreenAsTheFrameEnds) {
     screenshot.TakeScreenshot();
     Step();
     EXPECT_EQ(kept->Width(), 90);
+}
+
+TEST_F(Screenshots, ShowALargePictureOnlyOnceItIsWhole) {
+    LoadYaml(R"(
+- {name: Camera, Camera: {backgroundColor: blue}}
+- {name: Canvas, Canvas: {}, children: [{name: Picture, RectTransform: {anchor: stretch}, RawImage: {}}]}
+)");
+    Pixels translucentRed(2048, 1025);
+    for (std::size_t byte = 0; byte < translucentRed.bytes.size(); byte += 4) {
+        translucentRed.bytes[byte] = 255;
+        translucentRed.bytes[byte + 3] = 128;
+    }
+    Get<RawImage>("Picture").texture = std::make_shared<Texture>(std::move(translucentRed));
+    for (const auto& expected : {std::array<int, 3>{0, 0, 255}, {0, 0, 255}, {128, 0, 127}}) {
+        const Pixels screen = Stage::CaptureScreen();
+        EXPECT_THAT(At(screen, 45, 80), ElementsAre(expected[0], expected[1], expected[2]));
+    }
 }
 
 TEST_F(Screenshots, KeepTheListenersWiredInTheSceneWhenThoseAddedInCodeGo) {

@@ -42,11 +42,23 @@ protected:
     void Ask(std::string_view names, const std::string& uri = Address) {
         for (const char name : names) Get<UriImage>(std::string(1, name)).SetUri(uri);
     }
+    // Pictures are decoded on another thread, which may take a few frames.
     std::string Deliver(const HttpAnswer& answer) {
         ports.http->AnswerAll(answer);
         Step(2);
         ports.http->server = nullptr;
+        while (IsAnyRefreshing()) {
+            std::this_thread::sleep_for(1ms);
+            Step();
+        }
         return std::exchange(heard, {});
+    }
+    static bool IsAnyRefreshing() {
+        for (const std::string name : {"A", "B", "C"}) {
+            const auto found = SceneObject::Find(name);
+            if (found && found->Get<UriImage>()->IsRefreshing()) return true;
+        }
+        return false;
     }
 
     const HttpAnswer picture{.status = 200, .body = world->Files().Read("art/ui/icon_chat.png")};
@@ -85,7 +97,13 @@ TEST_F(UriImages, ACallerMayRunTheDownloadItselfAndServeThoseWhoWaitEarly) {
 
     Get<UriImage>("A").StartRoutine(std::move(download));
     provider->InvokeCallbacks(Address, nullptr, false);
-    EXPECT_EQ(Deliver(picture), "none got ");
+    EXPECT_EQ(heard, "none ");
+    ports.http->AnswerAll(picture);
+    for (int frame = 0; frame < 10'000 && heard == "none "; ++frame) {
+        std::this_thread::sleep_for(1ms);
+        Step();
+    }
+    EXPECT_EQ(heard, "none got ");
 }
 
 TEST_F(UriImages, AFailureReachesAllAndLeavesThePictureAsItWas) {
@@ -139,12 +157,37 @@ TEST_F(UriImages, WhenTheWorkerStopsTheOthersFailAndTheUriCanBeAskedForAgain) {
     EXPECT_EQ(Deliver(picture), "B- A+ ");
 }
 
-TEST_F(UriImages, APictureComesFromARealServer) {
+// Decodes as the real one does, and counts the pictures that it decodes on the caller's thread.
+class WatchedGraphics final : public Graphics {
+public:
+    explicit WatchedGraphics(std::shared_ptr<Graphics> real) : real(std::move(real)) {}
+
+    std::optional<Pixels> Decode(std::string_view bytes, PixelFormat format) override {
+        ++decodedOnTheFrame;
+        return real->Decode(bytes, format);
+    }
+    Decoding DecodeOffFrame(std::string bytes, PixelFormat format) override {
+        return real->DecodeOffFrame(std::move(bytes), format);
+    }
+    void Draw(const Picture& picture) override { real->Draw(picture); }
+    Pixels Capture(const Picture& picture) override { return real->Capture(picture); }
+    Pixels Resample(const Texture& texture, int width, int height) override {
+        return real->Resample(texture, width, height);
+    }
+
+    int decodedOnTheFrame = 0;
+
+private:
+    std::shared_ptr<Graphics> real;
+};
+
+TEST_F(UriImages, APictureComesFromARealServerAndIsDecodedOffTheFrame) {
     const LoopbackServer server([this](const std::string&) { return LoopbackServer::Reply{.body = picture.body}; });
+    const auto graphics = std::make_shared<WatchedGraphics>(ports.graphics);
     Services real;
     real.Bind<Http>(std::make_shared<Platform::ModuleHttp>());
     real.Bind<Clock>(ports.clock);
-    real.Bind<Graphics>(ports.graphics);
+    real.Bind<Graphics>(graphics);
     const auto expected = Texture::Decode(picture.body);
     world.reset();
     world.emplace(types, ContentFiles({}), std::move(real), 1);
@@ -154,6 +197,7 @@ TEST_F(UriImages, APictureComesFromARealServer) {
     for (; Get<UriImage>("A").IsRefreshing(); Step()) std::this_thread::sleep_for(1ms);
     ASSERT_TRUE(Get<RawImage>("A").texture);
     EXPECT_TRUE(Get<RawImage>("A").texture->HeldPixels().bytes == expected->HeldPixels().bytes);
+    EXPECT_EQ(graphics->decodedOnTheFrame, 0);
 }
 
 }  // namespace

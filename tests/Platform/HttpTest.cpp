@@ -1,10 +1,17 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <future>
 #include <thread>
 
 #include "Platform/ModuleHttp.h"
+#include "Support/FakeHttp.h"
 #include "Support/LoopbackServer.h"
 #include "Support/Paths.h"
+#include "Support/ScopedVariable.h"
 
 using namespace Engine;
 using namespace std::chrono_literals;
@@ -21,6 +28,9 @@ LoopbackServer::Reply Serve(const std::string& path) {
     if (path == "/to-ftp") return {.status = 302, .location = "ftp://127.0.0.1/"};
     if (path == "/to-file") return {.status = 302, .location = "file://" + SourcePath("CMakeLists.txt")};
     if (path == "/silent") return {.silent = true};
+    if (path == "/boasting") return {.body = "ID3", .announced = std::size_t{1} << 40};
+    if (path == "/cut") return {.body = "ID3", .announced = 1000};
+    if (path == "/endless") return {.endless = true};
     return {.status = 404};
 }
 
@@ -59,12 +69,17 @@ TEST_F(RealHttp, RefusesWhatIsUnsafeOrBeyondItsLimits) {
         {stranger.Url("/long"), {}, "certificate"},
         {server.Url("/long"), {.bytes = LongBody.size() - 1}, "larger than"},
         {server.Url("/silent"), {.seconds = 0.05f}, "time"},
+        {server.Url("/boasting"), {}, "larger than"},
+        {server.Url("/endless"), {}, "larger than"},
+        {server.Url("/cut"), {}, "closed"},
     };
     for (const auto& [url, limits, error] : cases) {
         const HttpAnswer answer = Fetch(url, limits);
         EXPECT_THAT(answer.error, HasSubstr(error)) << url;
         EXPECT_EQ(answer.body, "") << url;
     }
+    // Neither the boast nor the endless answer was taken much beyond the limit.
+    EXPECT_LT(server.SentBytes(), 3 * LongBody.size() + 4 * HttpLimits{}.bytes);
 }
 
 TEST_F(RealHttp, ASilentServerHoldsUpNoOtherTransferAndCanBeLeft) {
@@ -73,6 +88,98 @@ TEST_F(RealHttp, ASilentServerHoldsUpNoOtherTransferAndCanBeLeft) {
     EXPECT_FALSE(waiting->answer);
     waiting.reset();
     EXPECT_EQ(Fetch(server.Url("/long")).status, 200);
+}
+
+}  // namespace
+
+namespace {
+
+// The module loads on a thread of its own, and the requests made meanwhile wait for it without holding up a poll.
+TEST(ModuleHttpTest, IsLoadedOffTheFrameAndThenServesThoseWhoWaited) {
+    std::promise<void> release;
+    std::promise<std::thread::id> loadedOn;
+    auto fake = std::make_unique<FakeHttp>();
+    FakeHttp& web = *fake;
+    web.AnswerAll({.status = 200, .body = "late"});
+    Platform::ModuleHttp http([&]() -> std::unique_ptr<Http> {
+        loadedOn.set_value(std::this_thread::get_id());
+        // Bounded, so that loading on the caller's thread fails the test instead of hanging it.
+        release.get_future().wait_for(std::chrono::seconds(10));
+        return std::move(fake);
+    });
+    // Asked for ahead of need, before any request.
+    http.Prepare();
+    EXPECT_NE(loadedOn.get_future().get(), std::this_thread::get_id());
+    http.Prepare();
+    const auto first = http.Get("http://first.test/", {});
+    auto cancelled = http.Get("http://cancelled.test/", {});
+    const auto second = http.Get("http://second.test/", {});
+    for (int poll = 0; poll < 3; ++poll) http.Poll();
+    EXPECT_FALSE(first->answer);
+
+    release.set_value();
+    cancelled.reset();
+    while (!second->answer) {
+        std::this_thread::sleep_for(1ms);
+        http.Poll();
+    }
+    EXPECT_EQ(first->answer->body, "late");
+    EXPECT_THAT(web.requested, testing::ElementsAre("http://first.test/", "http://second.test/"));
+    const auto third = http.Get("http://third.test/", {});
+    EXPECT_FALSE(third->answer);
+    EXPECT_EQ(web.OpenCount(), 1);
+}
+
+TEST(ModuleHttpTest, AModuleThatCannotBeLoadedFailsEveryRequest) {
+    Platform::ModuleHttp http([]() -> std::unique_ptr<Http> { throw std::runtime_error("no such module"); });
+    const auto waiting = http.Get("http://first.test/", {});
+    while (!waiting->answer) {
+        std::this_thread::sleep_for(1ms);
+        http.Poll();
+    }
+    EXPECT_EQ(waiting->answer->error, "no such module");
+    EXPECT_EQ(http.Get("http://second.test/", {})->answer->error, "no such module");
+}
+
+// The certificates come from a pipe that nobody writes to until the first polls are over: had they been read on the
+// caller's thread, the first poll would wait for them.
+TEST(CurlHttpTest, SetsTheCertificatesUpOffTheFrameAndTrustsThoseItIsGiven) {
+    const LoopbackServer server(Serve, LoopbackServer::Security::SelfSigned);
+    const std::string pipe = testing::TempDir() + "certificates-" + std::to_string(getpid());
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const ScopedVariable trusted("SSL_CERT_FILE", pipe);
+    Platform::ModuleHttp http;
+    std::atomic<bool> written = false;
+    std::thread writer([&] {
+        std::this_thread::sleep_for(2s);
+        written = true;
+        // Without blocking, so that a client that never reads cannot hang the test.
+        int end = -1;
+        for (int attempt = 0; attempt < 20'000 && end < 0; ++attempt) {
+            end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (end < 0) std::this_thread::sleep_for(1ms);
+        }
+        if (end < 0) return;
+        fcntl(end, F_SETFL, 0);
+        const std::string pem = server.Certificate();
+        EXPECT_EQ(write(end, pem.data(), pem.size()), static_cast<ssize_t>(pem.size()));
+        close(end);
+    });
+
+    const auto transfer = http.Get(server.Url("/long"), {});
+    for (int poll = 0; poll < 100 && !written; ++poll) {
+        http.Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_FALSE(written) << "a poll waited for the certificates";
+    writer.join();
+    while (!transfer->answer) {
+        std::this_thread::sleep_for(1ms);
+        http.Poll();
+    }
+    EXPECT_EQ(transfer->answer->error, "");
+    EXPECT_TRUE(transfer->answer->body == LongBody);
+    std::remove(pipe.c_str());
 }
 
 }  // namespace

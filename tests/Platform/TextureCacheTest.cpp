@@ -1,6 +1,6 @@
 #include "Platform/Graphics/TextureCache.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "Engine/Rendering/Texture.h"
 #include "Platform/Graphics/GlGraphics.h"
@@ -15,9 +15,11 @@ class TextureCacheTest : public testing::Test {
 protected:
     void SetUp() override { graphics.Capture(Picture{.size = {1, 1}, .background = Color(0, 0, 0, 1)}); }
 
-    void Draw(const Texture& texture) {
-        cache.Bind({.style = {.texture = &texture}});
+    // Whether it is whole on the graphics processor.
+    bool Draw(const Texture& texture) {
+        const bool isWhole = cache.Bind({.style = {.texture = &texture}});
         cache.EndFrame();
+        return isWhole;
     }
 
     Platform::GlGraphics graphics;
@@ -39,6 +41,22 @@ TEST_F(TextureCacheTest, ATextureThatIsGoneLeavesTheGraphicsProcessorWithTheNext
     // One that is not shared can only be forgotten when it has not been drawn for a while.
     for (std::int64_t frame = 0; frame <= TextureCache::KeptFrames; ++frame) cache.EndFrame();
     EXPECT_EQ(cache.Count(), 0);
+}
+
+// Rows of 8 KiB, so that a band holds 512 of them.
+TEST_F(TextureCacheTest, ALargePictureGoesUpABandAFrameUnlessItsPixelsChange) {
+    const auto large = std::make_shared<Texture>(Pixels(2048, 1025));
+    std::vector<bool> whole;
+    for (int frame = 0; frame < 4; ++frame) whole.push_back(Draw(*large));
+    EXPECT_THAT(whole, testing::ElementsAre(false, false, true, true));
+
+    // As a video's do each frame: waiting for the bands, it would never be shown.
+    for (int frame = 0; frame < 2; ++frame) {
+        large->EditPixels();
+        EXPECT_TRUE(Draw(*large));
+    }
+    // What is small goes up whole.
+    EXPECT_TRUE(Draw(Texture(Pixels(1024, 1024))));
 }
 
 }  // namespace

@@ -81,6 +81,27 @@ TEST_F(ReadAloudTest, NothingInTheTextCanChangeTheQuery) {
                             "https://speech.example/translate_tts?ie=UTF-8&client=tw-ob&q=Lupo%3A%20Lupo&tl=En-gb"));
 }
 
+TEST_F(ReadAloudTest, TheWebIsMadeReadyWhenAButtonIsShownAndNotAtTheFirstTap) {
+    const int prepared = http.prepared;
+    EXPECT_GT(prepared, 0);
+    EXPECT_THAT(http.requested, IsEmpty());
+    Settings().SetInt("UseTextToSpeech", 0);
+    ShowPage();
+    EXPECT_EQ(http.prepared, prepared);
+}
+
+TEST_F(ReadAloudTest, TheServicesUserNameAndPasswordAreNeverLogged) {
+    Settings().SetString("SpeechService", "https://reader:s3cret@speech.example");
+    http.AnswerAll({.error = "cannot reach https://reader:s3cret@speech.example"});
+    Read("ciao");
+    Step(3);
+    EXPECT_THAT(http.requested, ElementsAre(testing::StartsWith("https://reader:s3cret@speech.example/")));
+    EXPECT_EQ(log.Count("TextToSpeech Url: https://***@speech.example/translate_tts?"), 1);
+    EXPECT_TRUE(log.TakeError("cannot reach https://***@speech.example"));
+    EXPECT_EQ(log.Count("s3cret"), 0);
+    EXPECT_EQ(log.Count("reader"), 0);
+}
+
 TEST_F(ReadAloudTest, ChunksFollowEachOtherAndTheButtonIsDeafUntilTheLastHasEnded) {
     http.AnswerAll(Speech);
     Read(Repeated("è ", 95) + "x");

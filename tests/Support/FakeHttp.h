@@ -12,6 +12,7 @@ class FakeHttp final : public Engine::Http {
 public:
     std::unique_ptr<Engine::HttpTransfer> Get(const std::string& url, const Engine::HttpLimits& limits) override;
     void Poll() override;
+    void Prepare() override { ++prepared; }
 
     // From the next poll on, every request gets this answer.
     void AnswerAll(const Engine::HttpAnswer& answer);
@@ -22,6 +23,7 @@ public:
     std::function<std::optional<Engine::HttpAnswer>(const std::string& url)> server;
     // Every URL asked for, in order.
     std::vector<std::string> requested;
+    int prepared = 0;
 
 private:
     class Transfer;

@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
-// The developer log. Without a Redirect, warnings and errors go to standard error.
+// The developer log. Without a Redirect, warnings and errors go to standard error. No message shows the user name or
+// password of an address: "https://name:secret@host/" is written "https://***@host/".
 namespace Engine::Log {
 
 enum class Level { Info, Warning, Error };
@@ -29,6 +31,9 @@ template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... arguments) {
     WriteFormatted(Level::Error, format, fmt::make_format_args(arguments...));
 }
+
+// The message as it is written.
+std::string WithoutUserInfo(std::string_view message);
 
 // Prints the messages of at least this level to standard error.
 Sink Terminal(Level least);

@@ -19,10 +19,12 @@ public:
     bool IsDone() const { return transfer->answer.has_value(); }
     Wait ToWait() const;
 
-    // These three throw until the request is done. A status that is no success counts as a failure.
+    // These throw until the request is done. A status that is no success counts as a failure.
     bool HasFailed() const { return !Error().empty(); }
     std::string Error() const;
     const std::string& Body() const { return transfer->answer.value().body; }
+    // Leaves the body empty, so that a large one is not copied.
+    std::string TakeBody() { return std::move(transfer->answer.value().body); }
 
 private:
     std::unique_ptr<HttpTransfer> transfer;

@@ -40,6 +40,8 @@ public:
     virtual std::unique_ptr<HttpTransfer> Get(const std::string& url, const HttpLimits& limits) = 0;
     // Moves all transfers on.
     virtual void Poll() = 0;
+    // Requests are likely to come: a port may get ready for them now, off the frame, instead of at the first.
+    virtual void Prepare() {}
 };
 
 }  // namespace Engine

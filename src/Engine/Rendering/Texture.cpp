@@ -52,6 +52,34 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
     return decoded ? std::make_shared<Texture>(std::move(*decoded)) : nullptr;
 }
 
+TextureDecoding Texture::DecodeOffFrame(std::string bytes) {
+    const auto header = PictureHeader::Read(bytes);
+    if (!header) {
+        std::promise<std::shared_ptr<Pixels>> refused;
+        refused.set_value(nullptr);
+        return TextureDecoding(refused.get_future().share());
+    }
+    return TextureDecoding(
+        Port<Graphics>().DecodeOffFrame(std::move(bytes), header->isOpaque ? PixelFormat::Rgb : PixelFormat::Rgba));
+}
+
+bool TextureDecoding::IsDone() const {
+    return pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+Wait TextureDecoding::ToWait() const {
+    return Wait([this] { return IsDone(); });
+}
+
+std::shared_ptr<Texture> TextureDecoding::Result() {
+    if (!IsDone()) throw std::logic_error("the picture is still being decoded");
+    const std::shared_ptr<Pixels>& decoded = pixels.get();
+    if (!decoded) return nullptr;
+    // Taken, not copied: a large picture is tens of megabytes.
+    if (!taken) taken = std::make_shared<Texture>(std::move(*decoded));
+    return taken;
+}
+
 Texture::Texture(Pixels pixels) : id(NextId()), pixels(std::move(pixels)) {}
 
 PictureHeader Texture::Header() const {

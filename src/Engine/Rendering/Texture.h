@@ -8,12 +8,33 @@
 
 #include "Engine/Data/Assets.h"
 #include "Engine/Math/Shapes.h"
+#include "Engine/Ports/Graphics.h"
 #include "Engine/Rendering/PictureHeader.h"
 #include "Engine/Rendering/Pixels.h"
+#include "Engine/Routines/Routine.h"
 
 namespace Engine {
 
 enum class TextureFilter { Smooth, Point };
+
+class Texture;
+
+// A picture being decoded off the frame. Await it, then take its texture.
+class TextureDecoding {
+public:
+    explicit TextureDecoding(Graphics::Decoding pixels) : pixels(std::move(pixels)) {}
+    TextureDecoding(const TextureDecoding&) = delete;
+    TextureDecoding& operator=(const TextureDecoding&) = delete;
+
+    bool IsDone() const;
+    Wait ToWait() const;
+    // Null when the bytes are no PNG or JPEG file, are damaged or hold too large a picture. Throws until it is done.
+    std::shared_ptr<Texture> Result();
+
+private:
+    Graphics::Decoding pixels;
+    std::shared_ptr<Texture> taken;
+};
 
 // A picture that can be drawn. Texture coordinates run from (0, 0) at its top left to (1, 1) at its bottom right.
 // One from the content is decoded only when it is drawn, and has mipmaps; any other keeps its pixels in memory.
@@ -23,6 +44,8 @@ public:
     static std::shared_ptr<Texture> Load(AssetLibrary& assets, const std::string& name);
     // From the bytes of a PNG or JPEG file. Null when they are neither, are damaged or hold too large a picture.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
+    // The same, decoded without holding up a frame. What is no picture, or too large a one, is refused at once.
+    static TextureDecoding DecodeOffFrame(std::string bytes);
 
     explicit Texture(Pixels pixels = {});
     Texture(const Texture&) = delete;

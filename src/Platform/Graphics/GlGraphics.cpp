@@ -45,7 +45,9 @@ struct GlGraphics::Resources {
 
 GlGraphics::GlGraphics(std::shared_ptr<Window> window) : window(std::move(window)) {}
 
-GlGraphics::~GlGraphics() = default;
+GlGraphics::~GlGraphics() {
+    for (const Decoding& decoding : decodings) decoding.wait();
+}
 
 GlGraphics::Resources& GlGraphics::Start() {
     if (!window) OpenOffscreenContext();
@@ -55,6 +57,19 @@ GlGraphics::Resources& GlGraphics::Start() {
 
 std::optional<Pixels> GlGraphics::Decode(std::string_view bytes, PixelFormat format) {
     return DecodePicture(bytes, format);
+}
+
+GlGraphics::Decoding GlGraphics::DecodeOffFrame(std::string bytes, PixelFormat format) {
+    std::erase_if(decodings, [](const Decoding& decoding) {
+        return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    auto task = [bytes = std::move(bytes), format] {
+        auto pixels = DecodePicture(bytes, format);
+        // SDL keeps a thread's error text in storage that it frees only for threads of its own making.
+        SDL_TLSCleanup();
+        return pixels ? std::make_shared<Pixels>(std::move(*pixels)) : nullptr;
+    };
+    return decodings.emplace_back(std::async(std::launch::async, std::move(task)));
 }
 
 void GlGraphics::Draw(const Picture& picture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Engine/Ports/Graphics.h"
 
@@ -17,6 +18,7 @@ public:
     ~GlGraphics() override;
 
     std::optional<Engine::Pixels> Decode(std::string_view bytes, Engine::PixelFormat format) override;
+    Decoding DecodeOffFrame(std::string bytes, Engine::PixelFormat format) override;
     void Draw(const Engine::Picture& picture) override;
     Engine::Pixels Capture(const Engine::Picture& picture) override;
     Engine::Pixels Resample(const Engine::Texture& texture, int width, int height) override;
@@ -28,6 +30,8 @@ private:
 
     std::shared_ptr<Window> window;
     std::unique_ptr<Resources> resources;
+    // Those that may still be under way, so that none is left behind when the port goes.
+    std::vector<Decoding> decodings;
 };
 
 }  // namespace Platform

@@ -58,7 +58,7 @@ void Painter::Paint(const Picture& picture, glm::ivec2 origin) {
     Load(picture.corners);
     for (const Picture::Batch& batch : picture.batches) {
         Prepare(batch, origin);
-        if (batch.style.texture) textures.Bind(batch);
+        if (batch.style.texture && !textures.Bind(batch)) continue;
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
     ClipTo({}, origin);

@@ -26,6 +26,9 @@ Surface ViewAsSurface(const Pixels& pixels) {
 }
 
 std::optional<Pixels> DecodePicture(std::string_view bytes, PixelFormat format) {
+    // Once, before two threads can ask for it: the library sets its decoders up on first use, and not safely.
+    static const int decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    (void)decoders;
     if (bytes.size() > std::numeric_limits<int>::max()) return {};
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
     if (surface && surface->format->format != SdlFormat(format)) {

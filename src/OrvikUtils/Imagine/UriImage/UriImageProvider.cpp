@@ -73,9 +73,14 @@ Routine UriImageProvider::Download(std::shared_ptr<UriImageProvider> self, std::
     waiting->second.download = World::Current().GetScheduler().Executing();
     World::Current().Use<Watch>().Add(self, uri);
 
-    const WebRequest request(uri);
+    WebRequest request(uri);
     co_await request;
-    const SharedTexture texture = request.HasFailed() ? nullptr : Texture::Decode(request.Body());
+    SharedTexture texture;
+    if (!request.HasFailed()) {
+        TextureDecoding decoding = Texture::DecodeOffFrame(request.TakeBody());
+        co_await decoding;
+        texture = decoding.Result();
+    }
     if (texture) {
         if (cache) self->cache.try_emplace(uri, self->keepHours).first->second.Cache(texture);
     } else if (self->logErrors && request.HasFailed()) {

@@ -47,7 +47,9 @@ void TextToSpeechButtonController::Inject(Orvik::Localization::LocalizationManag
 }
 
 void TextToSpeechButtonController::OnStart() {
-    if (!IsOn(TextToSpeechKey)) Object().SetActive(false);
+    // So that the first tap does not wait for the web to be ready.
+    if (IsOn(TextToSpeechKey)) return Port<Http>().Prepare();
+    Object().SetActive(false);
 }
 
 void TextToSpeechButtonController::OnDisable() {
