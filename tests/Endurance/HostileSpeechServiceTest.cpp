@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // How a speech service can let the reader down. Each comes over http and over https.
-enum class Shape {
+enum class Conduct {
     Speaks,
     Slow,
     Trickles,
@@ -41,7 +41,7 @@ enum class Shape {
     // Until the download's time is up; in the long form only.
     Silent,
 };
-constexpr int ShapeCount = static_cast<int>(Shape::Silent) + 1;
+constexpr int ConductCount = static_cast<int>(Conduct::Silent) + 1;
 
 // The longest answer the button takes is a megabyte; what a client holds back, and the sockets between, is less than
 // this beyond it.
@@ -62,45 +62,45 @@ std::string Speech(Dice& dice) {
     return "ID3" + std::string(static_cast<std::size_t>(dice.Between(1, 50'000)), 's');
 }
 
-LoopbackServer::Reply Misbehaviour(Shape shape, Dice& dice) {
+LoopbackServer::Reply Misbehaviour(Conduct shape, Dice& dice) {
     switch (shape) {
-        case Shape::Speaks: return {.body = Speech(dice)};
-        case Shape::Slow: return {.body = Speech(dice), .delay = std::chrono::milliseconds(dice.Between(50, 600))};
-        case Shape::Trickles: {
+        case Conduct::Speaks: return {.body = Speech(dice)};
+        case Conduct::Slow: return {.body = Speech(dice), .delay = std::chrono::milliseconds(dice.Between(50, 600))};
+        case Conduct::Trickles: {
             const auto pause = std::chrono::milliseconds(dice.Between(1, 10));
             std::string body = Speech(dice).substr(0, 4000);
             // About half a second in all.
             const std::size_t piece = std::max<std::size_t>(1, body.size() * pause.count() / 500);
             return {.body = std::move(body), .pieceBytes = piece, .pause = pause};
         }
-        case Shape::Cut: {
+        case Conduct::Cut: {
             std::string body = Speech(dice);
             const std::size_t announced = body.size() + static_cast<std::size_t>(dice.Between(1, 1'000'000));
             return {.body = std::move(body), .announced = announced};
         }
-        case Shape::Boasts: return {.body = "ID3", .announced = std::size_t{1} << dice.Between(21, 62)};
-        case Shape::Endless: return {.body = dice.OneIn(2) ? Speech(dice) : "", .endless = true};
-        case Shape::Huge:
+        case Conduct::Boasts: return {.body = "ID3", .announced = std::size_t{1} << dice.Between(21, 62)};
+        case Conduct::Endless: return {.body = dice.OneIn(2) ? Speech(dice) : "", .endless = true};
+        case Conduct::Huge:
             return {.body = "ID3" +
                             std::string((std::size_t{1} << 20) + static_cast<std::size_t>(dice.Between(0, 2'000'000)),
                                         'h')};
-        case Shape::Redirects:
+        case Conduct::Redirects:
             return {.status = dice.AnyOf(std::array{301, 302, 307}),
                     .location = dice.OneIn(2) ? "/translate_tts?again" : "ftp://127.0.0.1/speech.mp3"};
-        case Shape::Fails: return {.status = dice.AnyOf(std::array{400, 404, 429, 500, 503}), .body = Speech(dice)};
-        case Shape::AnswersNoSound: return {.body = dice.OneIn(2) ? "<html><body>busy</body></html>" : ""};
-        case Shape::DiesMidAnswer:
-        case Shape::LeftWaiting:
-        case Shape::Silent: return {.silent = true};
-        case Shape::Crashed:
-        case Shape::Stranger: return {};
+        case Conduct::Fails: return {.status = dice.AnyOf(std::array{400, 404, 429, 500, 503}), .body = Speech(dice)};
+        case Conduct::AnswersNoSound: return {.body = dice.OneIn(2) ? "<html><body>busy</body></html>" : ""};
+        case Conduct::DiesMidAnswer:
+        case Conduct::LeftWaiting:
+        case Conduct::Silent: return {.silent = true};
+        case Conduct::Crashed:
+        case Conduct::Stranger: return {};
     }
     return {};
 }
 
 class HostileSpeechServiceTest : public WorldTest {
 public:
-    void PlayRound(unsigned seed, Shape shape, bool secure) {
+    void PlayRound(unsigned seed, Conduct shape, bool secure) {
         log.messages.clear();
         Dice dice(seed);
         const LoopbackServer::Reply misbehaviour = Misbehaviour(shape, dice);
@@ -110,7 +110,7 @@ public:
         // The stranger is trusted by nobody, or spoken to in the protocol that it does not speak.
         std::unique_ptr<LoopbackServer> stranger;
         std::string address = server->Url("");
-        if (shape == Shape::Stranger) {
+        if (shape == Conduct::Stranger) {
             stranger = std::make_unique<LoopbackServer>(serve, LoopbackServer::Security::SelfSigned);
             address = stranger->Url("");
             if (!secure) address.replace(0, 5, "http");
@@ -118,7 +118,7 @@ public:
         std::ofstream(certificates) << server->Certificate();
         BeginWorld(seed, address);
 
-        if (shape == Shape::Crashed) server.reset();
+        if (shape == Conduct::Crashed) server.reset();
         Get<Label>("Line").text = Words(dice, dice.Between(1, 60));
         Tap(Object("ReadAloud"));
         Get<Label>("Line").text = std::string(Probe);
@@ -130,10 +130,10 @@ public:
             std::this_thread::sleep_for(1ms);
             Step();
             const bool isAsked = server && server->Requests() > 0;
-            if (!disturbed && isAsked && shape == Shape::DiesMidAnswer) {
+            if (!disturbed && isAsked && shape == Conduct::DiesMidAnswer) {
                 server.reset();
                 disturbed = true;
-            } else if (!disturbed && isAsked && shape == Shape::LeftWaiting) {
+            } else if (!disturbed && isAsked && shape == Conduct::LeftWaiting) {
                 Object("Page").SetActive(false);
                 Step(dice.Between(1, 30));
                 Object("Page").SetActive(true);
@@ -145,8 +145,8 @@ public:
         if (server) {
             EXPECT_LT(server->SentBytes(), MostBytesSent);
         }
-        const bool fails =
-            shape != Shape::Speaks && shape != Shape::Slow && shape != Shape::Trickles && shape != Shape::LeftWaiting;
+        const bool fails = shape != Conduct::Speaks && shape != Conduct::Slow && shape != Conduct::Trickles &&
+                           shape != Conduct::LeftWaiting;
         if (fails) {
             EXPECT_TRUE(log.TakeError("Errore nel download dell'audio: "));
         }
@@ -193,8 +193,9 @@ private:
 TEST_F(HostileSpeechServiceTest, NeitherStallsNorHoardsNorLeavesTheButtonBusy) {
     // Every shape once in the short form, over http and https by turns; the long form goes round them all four times
     // with other chances, the silent one included.
-    const int played = Rounds{.shortForm = ShapeCount - 1, .longForm = 4 * ShapeCount}.Play(
-        [this](unsigned seed) { PlayRound(seed, static_cast<Shape>((seed - 1) % ShapeCount), (seed - 1) % 2 == 1); });
+    const int played = Rounds{.shortForm = ConductCount - 1, .longForm = 4 * ConductCount}.Play([this](unsigned seed) {
+        PlayRound(seed, static_cast<Conduct>((seed - 1) % ConductCount), (seed - 1) % 2 == 1);
+    });
     EXPECT_GT(played, 0);
     std::remove(certificates.c_str());
 }

@@ -1,6 +1,7 @@
 #include "Endurance/EnduranceTest.h"
 #include "Endurance/Referee.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/UiQueries.h"
 #include "Engine/Ui/Widget.h"
@@ -36,7 +37,7 @@ public:
             referee.Check();
             RequireCleanLog();
             // A short drag that ends on the pause button where it began is a press of it.
-            if (Loop().pauseMenuPanel->Object().IsActiveSelf()) Tap(Loop().pauseMenuPanel->closeButton);
+            if (Loop().pauseMenuPanel->Object().IsActiveSelf()) Tap(Loop().pauseMenuPanel->closeButton->Object());
             Require([] { return Loop().TakesTaps(); }, "the board");
         }
         ASSERT_TRUE(Loop().TakesTaps()) << "a drag is never a tap";
