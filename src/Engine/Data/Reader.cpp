@@ -72,17 +72,30 @@ SceneObject& Reader::FindObject(std::string_view path) const {
     return *object;
 }
 
+void NameScope::Index() {
+    objectsByName.clear();
+    for (const SceneObject* root : roots) {
+        for (SceneObject* object : root->Subtree(Inactive::Include)) objectsByName[object->Name()].push_back(object);
+    }
+    isIndexed = true;
+}
+
 SceneObject& Reader::FindInScope(std::string_view name) const {
-    SceneObject* found = nullptr;
-    for (const SceneObject* root : *names) {
-        for (SceneObject* object : root->Subtree(Inactive::Include)) {
-            if (object->Name() != name) continue;
-            if (found) Fail(fmt::format("${} could be {} or {}", name, found->Path(), object->Path()));
-            found = object;
+    std::vector<SceneObject*> found;
+    if (names->isIndexed) {
+        if (const auto named = names->objectsByName.find(std::string(name)); named != names->objectsByName.end()) {
+            found = named->second;
+        }
+    } else {
+        for (const SceneObject* root : names->roots) {
+            for (SceneObject* object : root->Subtree(Inactive::Include)) {
+                if (object->Name() == name) found.push_back(object);
+            }
         }
     }
-    if (!found) Fail(fmt::format("there is no object named {}", name));
-    return *found;
+    if (found.empty()) Fail(fmt::format("there is no object named {}", name));
+    if (found.size() > 1) Fail(fmt::format("${} could be {} or {}", name, found[0]->Path(), found[1]->Path()));
+    return *found.front();
 }
 
 void Reader::Fail(std::string_view problem) const {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,15 @@ template <class T>
 struct Codec;
 
 // The objects that "$Name" can name: those that one scene file, or one use of a template, made.
-using NameScope = std::vector<SceneObject*>;
+struct NameScope {
+    // Once every object is made, so that finding one by its name takes the same time however many there are.
+    void Index();
+
+    std::vector<SceneObject*> roots;
+    // Each name's objects, in the order of the roots and their subtrees; empty until indexed.
+    std::unordered_map<std::string, std::vector<SceneObject*>> objectsByName;
+    bool isIndexed = false;
+};
 
 // A value of a content file together with where it stands, so that whatever refuses it can say file, line and object.
 class Reader {

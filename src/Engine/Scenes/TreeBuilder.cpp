@@ -30,7 +30,7 @@ std::vector<std::unique_ptr<SceneObject>> TreeBuilder::BuildScene(const Document
     std::vector<std::unique_ptr<SceneObject>> roots;
     NameScope scope;
     for (const Reader& description : Reader(document).Items()) {
-        scope.push_back(roots.emplace_back(builder.MakeObject(description)).get());
+        scope.roots.push_back(roots.emplace_back(builder.MakeObject(description)).get());
         builder.Apply(*roots.back(), description, scope);
     }
     builder.Finish(scope);
@@ -41,7 +41,8 @@ std::unique_ptr<SceneObject> TreeBuilder::BuildTemplate(const std::string& name)
     TreeBuilder builder;
     auto root = std::make_unique<SceneObject>(name.substr(name.rfind('/') + 1));
     builder.ApplyTemplate(*root, name);
-    builder.Finish({root.get()});
+    NameScope scope{.roots = {root.get()}};
+    builder.Finish(scope);
     return root;
 }
 
@@ -78,16 +79,29 @@ void TreeBuilder::Apply(SceneObject& object, const Reader& description, const Na
         } else if (key == "children") {
             for (const Reader& child : entry.Items()) Apply(object.Adopt(MakeObject(child)), child, scope);
         } else if (key == "overrides") {
-            for (const Reader& change : entry.Entries()) Apply(change.FindObject(change.Key()), change, scope);
+            for (const Reader& change : entry.Entries()) Apply(Overridden(reader, change), change, scope);
         } else if (key != "name" && key != "template") {
             ApplyComponents(object, entry);
         }
     }
 }
 
+// What an override changes, in the copy of the object's template. When it is not there, the template may be what is
+// damaged, so the error names it too.
+SceneObject& TreeBuilder::Overridden(const Reader& object, const Reader& change) {
+    try {
+        return change.FindObject(change.Key());
+    } catch (const LocatedContentError& error) {
+        if (!object.Has("template")) throw;
+        throw LocatedContentError(fmt::format("{}; the object is made from {}", error.what(),
+                                              Template::Files.PathOf(object["template"].Text())));
+    }
+}
+
 void TreeBuilder::ApplyTemplate(SceneObject& object, const std::string& name) {
     openTemplates.push_back(name);
-    Apply(object, Reader(Assets().Parsed(Template::Files.PathOf(name))), templateScopes.emplace_back(1, &object));
+    Apply(object, Reader(Assets().Parsed(Template::Files.PathOf(name))),
+          templateScopes.emplace_back(NameScope{.roots = {&object}}));
     openTemplates.pop_back();
 }
 
@@ -97,7 +111,7 @@ void TreeBuilder::ApplyComponents(SceneObject& object, const Reader& entry) {
 
     if (type->isTransform) {
         if (type == &TypeOf<Transform>()) {
-            plainByChoice.push_back(&object);
+            plainByChoice.insert(&object);
         } else {
             object.Attach(*type);
         }
@@ -115,15 +129,17 @@ void TreeBuilder::ApplyComponents(SceneObject& object, const Reader& entry) {
 void TreeBuilder::ChooseTransforms(SceneObject& object, bool parentHasRect) const {
     const bool needsRect =
         std::ranges::any_of(object.components, [](const auto& component) { return component->GetType().needsRect; });
-    if (needsRect || (parentHasRect && std::ranges::count(plainByChoice, &object) == 0)) {
+    if (needsRect || (parentHasRect && !plainByChoice.contains(&object))) {
         object.Attach(TypeOf<RectTransform>());
     }
     for (const auto& child : object.children) ChooseTransforms(*child, object.GetTransform().AsRect() != nullptr);
 }
 
 // Fields are read last, when everything that they may refer to exists; a template's before those that override them.
-void TreeBuilder::Finish(const NameScope& roots) {
-    for (SceneObject* root : roots) ChooseTransforms(*root, false);
+void TreeBuilder::Finish(NameScope& scope) {
+    for (SceneObject* root : scope.roots) ChooseTransforms(*root, false);
+    scope.Index();
+    for (NameScope& templateScope : templateScopes) templateScope.Index();
     for (const Assignment& assignment : assignments) {
         Component* component = assignment.component ? assignment.component : &assignment.object->GetTransform();
         try {

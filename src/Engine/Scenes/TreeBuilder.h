@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Engine/Data/Reader.h"
@@ -39,9 +40,11 @@ private:
     std::unique_ptr<SceneObject> MakeObject(const Reader& description);
     void Apply(SceneObject& object, const Reader& description, const NameScope& scope);
     void ApplyTemplate(SceneObject& object, const std::string& name);
+    static SceneObject& Overridden(const Reader& object, const Reader& change);
     void ApplyComponents(SceneObject& object, const Reader& entry);
     void ChooseTransforms(SceneObject& object, bool parentHasRect) const;
-    void Finish(const NameScope& roots);
+    // Every object is made: their transforms are chosen and their fields read.
+    void Finish(NameScope& scope);
     // The error again, saying where each template on the way to it was used, the innermost first.
     [[noreturn]] static void FailWithin(const Use* use, const LocatedContentError& error);
 
@@ -50,7 +53,7 @@ private:
     const Use* currentUse = nullptr;
     std::deque<NameScope> templateScopes;
     std::vector<std::string> openTemplates;
-    std::vector<const SceneObject*> plainByChoice;
+    std::unordered_set<const SceneObject*> plainByChoice;
     int objectCount = 0;
 };
 
