@@ -97,6 +97,25 @@ void MeasurePopup() {
     fmt::print("slowest frame as a popup opens {:.1f} ms\n", Playtest::Bench(OpeningFrames).slowFrameMs);
 }
 
+// A scene of as many objects as a file may hold, each found by its name from the next and each enrolled among the
+// colliders or the canvases: its load takes time linear in its size.
+void MeasureLargeScene(int objects) {
+    std::string scene = "- name: Many\n  children:\n";
+    for (int object = 0; object < objects; ++object) {
+        scene += fmt::format("  - {{name: O{}, {}, Toggle: {{checkMark: $O{}}}}}\n", object,
+                             object % 2 ? "BoxCollider: {}" : "Canvas: {}", (object + 1) % objects);
+    }
+    World::Current().Files().Put(SceneList::Files.PathOf("Many"), scene);
+    const double loading = SecondsOf([] {
+        Scenes().LoadNow("Many", LoadMode::Additive);
+        Playtest::Wait(Playtest::FrameSeconds);
+        Scenes().Unload("Many");
+        Playtest::Wait(Playtest::FrameSeconds);
+    });
+    fmt::print("a scene of {:5} objects that name each other loaded and unloaded in {:4.0f} ms\n", objects,
+               loading * 1e3);
+}
+
 void MeasureGame() {
     std::optional<World> world;
     const double startUp = SecondsOf([&] {
@@ -109,6 +128,7 @@ void MeasureGame() {
     for (int chapter = 1; chapter <= 4; ++chapter) MeasureChapter(1, chapter);
     for (int chapter = 1; chapter <= 5; ++chapter) MeasureChapter(2, chapter);
     MeasurePopup();
+    for (const int objects : {4'000, 16'000}) MeasureLargeScene(objects);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
