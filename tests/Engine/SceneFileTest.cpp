@@ -75,6 +75,10 @@ TEST_F(SceneFileTest, ABrokenSceneSaysWhereAndWhyAndLeavesTheRunningOne) {
         {"- name: A\n  template: Shelf",
          "templates/Odd.yaml:1: A/Top: number: expected an integer, found \"1.5\"; used at templates/Shelf.yaml:2; "
          "used at scenes/Bad.yaml:2"},
+        // An override that finds nothing in the copy of a template may as well point at a damaged template.
+        {"- name: A\n  template: Pair\n  overrides:\n    Outer: {Probe: {number: 2}}",
+         "scenes/Bad.yaml:4: A: Outer: the reference Outer leads nowhere: A has no Outer; the object is made from "
+         "templates/Pair.yaml"},
         {"- {name: A, name: B}", "the key name is repeated"},
         {"- {Probe: }", "expected a map with the key name"},
         {"- [unclosed", "scenes/Bad.yaml:1:"},
