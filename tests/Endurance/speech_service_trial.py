@@ -39,7 +39,8 @@ def hostile_text(rng):
     elif shape == 2:
         text = rng.choice(PIECES) * length
     elif shape == 3:
-        text = "".join(chr(rng.choice([rng.randrange(1, 0x250), rng.randrange(0xE000, 0x10FFFF)])) for _ in range(length))
+        text = "".join(chr(rng.choice([rng.randrange(1, 0x250), rng.randrange(0xE000, 0x10FFFF)]))
+                       for _ in range(length))
     else:
         letters = rng.choice(["ab", "e.g", "\u00e0\u00e9", "\u0436", "\u4e2d", "\u05be", "_", "\u24d0", "\U0001d41a"])
         text = "".join(rng.choice(letters) + rng.choice(["", "\u00ad", "\u0300", "_"]) * rng.randrange(2)

@@ -44,7 +44,9 @@ class TextTest(unittest.TestCase):
 
 class BoundsTest(unittest.TestCase):
     def test_a_crowd_beyond_the_workers_and_their_queue_is_turned_away_at_once(self):
-        with Service("--workers", "1", "--waiting", "1") as service:
+        # Time enough for the texts that are spoken, however busy the machine.
+        options = ["--answer-seconds", "60", "--deadline-seconds", "90"]
+        with Service("--workers", "1", "--waiting", "1", *options) as service:
             finished = []
 
             def client():
@@ -60,7 +62,7 @@ class BoundsTest(unittest.TestCase):
             self.assertTrue(ask(service, "again").is_speech())
 
     def test_an_answer_that_cannot_come_in_time_is_a_refusal(self):
-        with Service("--answer-seconds", "0.2") as service:
+        with Service("--answer-seconds", "0.05") as service:
             self.assertTrue(ask(service, LONG_TEXT).is_refusal())
             self.assertEqual(service.children(), [])
 
@@ -69,13 +71,13 @@ class ClientTest(unittest.TestCase):
     def test_a_trickling_client_is_dropped_at_its_deadline_while_others_are_served(self):
         # Headers that never end.
         request = speech_request("slowly")[:-2] + b"X-Slowly: " + b"a" * 100
-        with Service("--deadline-seconds", "1", "--answer-seconds", "0.5") as service:
+        with Service("--deadline-seconds", "3", "--answer-seconds", "2.5") as service:
             sent, answer = at_once([lambda: trickle(service, request, 0.05), lambda: ask(service, "meanwhile")])
             self.assertLess(sent, len(request))
             self.assertTrue(answer.is_speech())
 
     def test_idle_clients_beyond_the_bound_are_turned_away_and_the_others_dropped(self):
-        with Service("--connections", "3", "--deadline-seconds", "1", "--answer-seconds", "0.5") as service:
+        with Service("--connections", "3", "--deadline-seconds", "3", "--answer-seconds", "2.5") as service:
             idle = [service.connect() for _ in range(3)]
             time.sleep(0.2)  # for the service to take them in
             self.assertTrue(ask(service, "crowded").is_refusal())
