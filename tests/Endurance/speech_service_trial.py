@@ -8,6 +8,8 @@ for those; when it is not set, the first few.
 
 import os
 import random
+import socket
+import struct
 import sys
 import time
 from pathlib import Path
@@ -109,6 +111,14 @@ def hangs_up_halfway(service, rng):
             read_all(connection)
 
 
+def resets(service, rng):
+    request = speech_request("Resets. " * 100, rng.choice(VOICES))
+    with service.connect() as connection:
+        connection.sendall(request[:rng.randrange(len(request) + 1)])
+        time.sleep(rng.uniform(0, 0.5))
+        connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+
+
 def crowds(service, rng):
     voices = [rng.choice(VOICES) for _ in range(rng.randint(5, 15))]
     answers = at_once([lambda voice=voice: ask(service, "La folla.", voice) for voice in voices])
@@ -117,7 +127,7 @@ def crowds(service, rng):
 
 
 CLIENTS = [speaks_text, speaks_text, trickles, idles, asks_hugely, sends_a_body, never_reads, sends_garbage,
-           hangs_up_halfway, crowds]
+           hangs_up_halfway, resets, crowds]
 
 
 def wait_until(condition):
