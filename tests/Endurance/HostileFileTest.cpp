@@ -95,16 +95,16 @@ const Shape HostileShapes[] = {
          }
          return text;
      }},
-    // As many objects as a file may hold, each found by its name from another and each enrolled where the engine keeps
-    // the colliders and the canvases: a scene of thousands of objects loads in time linear in its size.
+    // As many objects as a file may hold, each found by its name from the one before and each enrolled among the
+    // colliders: a scene of thousands of objects loads in time linear in its size.
     {"many objects", false,
      [](const std::string& original, Dice& dice) {
          const bool isScene = original.starts_with("-");
          std::string text = isScene ? "- name: Many\n  children:\n" : "name: Many\nchildren:\n";
-         const std::size_t count = SizeFor(dice, 100, 16'000);
+         const std::size_t count = SizeFor(dice, 100, 13'000);
          for (std::size_t object = 0; object < count; ++object) {
-             text += fmt::format("  - {{name: O{}, {}, Toggle: {{checkMark: $O{}}}}}\n", object,
-                                 dice.OneIn(2) ? "BoxCollider: {}" : "Canvas: {}", (object + 1) % count);
+             text += fmt::format("  - {{name: O{}, Image: {{}}, BoxCollider: {{}}, Toggle: {{checkMark: $O{}}}}}\n",
+                                 object, (object + 1) % count);
          }
          return text;
      }},

@@ -97,19 +97,21 @@ void MeasurePopup() {
     fmt::print("slowest frame as a popup opens {:.1f} ms\n", Playtest::Bench(OpeningFrames).slowFrameMs);
 }
 
-// A scene of as many objects as a file may hold, each found by its name from the next and each enrolled among the
-// colliders or the canvases: its load takes time linear in its size.
+// A scene of as many objects as a file may hold, each found by its name from the one before and each enrolled among
+// the colliders: its load takes time linear in its size.
 void MeasureLargeScene(int objects) {
+    // A name of its own, since a file is parsed once.
+    const std::string name = fmt::format("Many{}", objects);
     std::string scene = "- name: Many\n  children:\n";
     for (int object = 0; object < objects; ++object) {
-        scene += fmt::format("  - {{name: O{}, {}, Toggle: {{checkMark: $O{}}}}}\n", object,
-                             object % 2 ? "BoxCollider: {}" : "Canvas: {}", (object + 1) % objects);
+        scene += fmt::format("  - {{name: O{}, Image: {{}}, BoxCollider: {{}}, Toggle: {{checkMark: $O{}}}}}\n", object,
+                             (object + 1) % objects);
     }
-    World::Current().Files().Put(SceneList::Files.PathOf("Many"), scene);
-    const double loading = SecondsOf([] {
-        Scenes().LoadNow("Many", LoadMode::Additive);
+    World::Current().Files().Put(SceneList::Files.PathOf(name), scene);
+    const double loading = SecondsOf([&] {
+        if (!Scenes().LoadNow(name, LoadMode::Additive)) throw std::runtime_error("the large scene did not load");
         Playtest::Wait(Playtest::FrameSeconds);
-        Scenes().Unload("Many");
+        Scenes().Unload(name);
         Playtest::Wait(Playtest::FrameSeconds);
     });
     fmt::print("a scene of {:5} objects that name each other loaded and unloaded in {:4.0f} ms\n", objects,
@@ -128,7 +130,7 @@ void MeasureGame() {
     for (int chapter = 1; chapter <= 4; ++chapter) MeasureChapter(1, chapter);
     for (int chapter = 1; chapter <= 5; ++chapter) MeasureChapter(2, chapter);
     MeasurePopup();
-    for (const int objects : {4'000, 16'000}) MeasureLargeScene(objects);
+    for (const int objects : {3'000, 12'000}) MeasureLargeScene(objects);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
