@@ -55,11 +55,16 @@ TEST_F(SceneFileTest, ACopyCarriesWhatWasSetOnTheTemplateAndPointsIntoItself) {
 }
 
 TEST_F(SceneFileTest, ABrokenSceneSaysWhereAndWhyAndLeavesTheRunningOne) {
+    std::string accents;
+    for (int letter = 0; letter < 2500; ++letter) accents += "é";
     const std::pair<std::string, std::string> cases[] = {
         {"- name: A\n  Prob: {}", "scenes/Bad.yaml:2: A: Prob: expected a component class"},
         {"- name: A\n  children:\n  - {name: B, Probe: {numbr: 1}}", ":3: A/B: numbr: Probe has no such field"},
         {"- {name: A, Probe: {number: 1.5}}", "number: expected an integer, found \"1.5\""},
         {"- {name: A, Probe: {number: 99999999999}}", "expected an integer"},
+        // A huge text is quoted in part, cut between characters.
+        {"- {name: A, Probe: {number: " + std::string(79, 'x') + accents + "}}",
+         "found \"" + std::string(79, 'x') + "…\""},
         {"- {name: A, Transform: {position: [1, nan, 3]}}", "expected a number"},
         {"- {name: A, Probe: {other: Nobody}}", "the reference Nobody leads nowhere"},
         {"- {name: A, Probe: {other: $B}}\n- {name: B}", "expected a Probe at $B"},

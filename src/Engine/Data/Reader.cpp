@@ -110,7 +110,15 @@ void Reader::FailWithin(const LocatedContentError& error) const {
 }
 
 void Reader::FailExpecting(std::string_view expected) const {
-    const std::string found = IsScalar() ? "\"" + node->text + "\""
+    // A damaged file may hold a text of a megabyte, which the log need not repeat. It is cut between characters.
+    constexpr std::size_t LongestQuote = 80;
+    std::string_view quoted = node->text;
+    if (quoted.size() > LongestQuote) {
+        std::size_t end = LongestQuote;
+        while (end > 0 && (static_cast<unsigned char>(quoted[end]) & 0xC0) == 0x80) --end;
+        quoted = quoted.substr(0, end);
+    }
+    const std::string found = IsScalar() ? fmt::format("\"{}{}\"", quoted, quoted.size() < node->text.size() ? "…" : "")
                               : IsList() ? "a list"
                               : IsMap()  ? "a map"
                                          : "nothing";
