@@ -28,7 +28,7 @@ class CheckLayersTest(unittest.TestCase):
             (folder / "src" / header).parent.mkdir(parents=True, exist_ok=True)
             (folder / "src" / header).write_text("#pragma once\n")
         (folder / "tests").mkdir()
-        (folder / "tests" / "Helper.h").write_text("#pragma once\n")
+        (folder / "tests" / "Fixture.h").write_text("#pragma once\n")
         (folder / "src" / path).parent.mkdir(parents=True, exist_ok=True)
         (folder / "src" / path).write_text(text)
         return folder
@@ -59,7 +59,7 @@ class CheckLayersTest(unittest.TestCase):
             ("Scripts/Runs/Run.cpp", '"Platform/Folders.h"', "no arrow Scripts -> Platform"),
             ("Platform/Folders.cpp", '"Scripts/Runs/Run.h"', "no arrow Platform -> Scripts"),
             ("Engine/Core/World.cpp", '"../../App/Game.h"', "no arrow Engine -> App"),
-            ("Engine/Core/World.cpp", '"../../../tests/Helper.h"', "outside src/"),
+            ("Engine/Core/World.cpp", '"../../../tests/Fixture.h"', "outside src/"),
             ("Engine/Core/World.cpp", "<SDL2/SDL.h>", "only Platform may include"),
             ("Engine/Audio/Sound.cpp", "<SDL_mixer.h>", "only Platform may include"),
             ("Scripts/Runs/Run.cpp", "<GLES3/gl3.h>", "only Platform may include"),
@@ -77,9 +77,9 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertIn(complaint, result.stdout)
 
     def test_a_folder_that_the_arrows_do_not_know_is_named(self):
-        result = check(self.tree_with("Tools/Helper.cpp", "\n"))
+        result = check(self.tree_with("Tools/Probe.cpp", "\n"))
         self.assertEqual(result.returncode, 1)
-        self.assertIn("src/Tools/Helper.cpp: Tools is not a folder the arrows know", result.stdout)
+        self.assertIn("src/Tools/Probe.cpp: Tools is not a folder the arrows know", result.stdout)
 
     def test_the_project_keeps_to_its_arrows(self):
         result = check(PROJECT)
