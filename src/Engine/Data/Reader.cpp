@@ -72,27 +72,29 @@ SceneObject& Reader::FindObject(std::string_view path) const {
     return *object;
 }
 
-void NameScope::Index() {
-    objectsByName.clear();
-    for (const SceneObject* root : roots) {
-        for (SceneObject* object : root->Subtree(Inactive::Include)) objectsByName[object->Name()].push_back(object);
+std::vector<SceneObject*> NameScope::Named(std::string_view name) const {
+    const auto forEachObject = [this](const auto& visit) {
+        for (const SceneObject* root : roots) {
+            for (SceneObject* object : root->Subtree(Inactive::Include)) visit(object);
+        }
+    };
+    if (!isComplete) {
+        std::vector<SceneObject*> found;
+        forEachObject([&](SceneObject* object) {
+            if (object->Name() == name) found.push_back(object);
+        });
+        return found;
     }
-    isIndexed = true;
+    if (!isIndexed) {
+        forEachObject([this](SceneObject* object) { objectsByName[object->Name()].push_back(object); });
+        isIndexed = true;
+    }
+    const auto named = objectsByName.find(std::string(name));
+    return named == objectsByName.end() ? std::vector<SceneObject*>{} : named->second;
 }
 
 SceneObject& Reader::FindInScope(std::string_view name) const {
-    std::vector<SceneObject*> found;
-    if (names->isIndexed) {
-        if (const auto named = names->objectsByName.find(std::string(name)); named != names->objectsByName.end()) {
-            found = named->second;
-        }
-    } else {
-        for (const SceneObject* root : names->roots) {
-            for (SceneObject* object : root->Subtree(Inactive::Include)) {
-                if (object->Name() == name) found.push_back(object);
-            }
-        }
-    }
+    const std::vector<SceneObject*> found = names->Named(name);
     if (found.empty()) Fail(fmt::format("there is no object named {}", name));
     if (found.size() > 1) Fail(fmt::format("${} could be {} or {}", name, found[0]->Path(), found[1]->Path()));
     return *found.front();

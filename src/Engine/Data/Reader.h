@@ -20,13 +20,18 @@ struct Codec;
 
 // The objects that "$Name" can name: those that one scene file, or one use of a template, made.
 struct NameScope {
-    // Once every object is made, so that finding one by its name takes the same time however many there are.
-    void Index();
+    explicit NameScope(std::vector<SceneObject*> roots = {}) : roots(std::move(roots)) {}
+
+    // Each object of that name, in the order of the roots and their subtrees. Once every object is made, an index built
+    // at the first look answers, so that finding one takes the same time however many there are.
+    std::vector<SceneObject*> Named(std::string_view name) const;
 
     std::vector<SceneObject*> roots;
-    // Each name's objects, in the order of the roots and their subtrees; empty until indexed.
-    std::unordered_map<std::string, std::vector<SceneObject*>> objectsByName;
-    bool isIndexed = false;
+    bool isComplete = false;
+
+private:
+    mutable std::unordered_map<std::string, std::vector<SceneObject*>> objectsByName;
+    mutable bool isIndexed = false;
 };
 
 // A value of a content file together with where it stands, so that whatever refuses it can say file, line and object.

@@ -20,7 +20,7 @@ public:
         roster.members.emplace_back(member);
     }
     static void Remove(const T* member) { Current().Erase(member); }
-    // One that died without being removed is left out.
+    // One that died without being removed reads as null.
     static const std::vector<Ref<T>>& Members() {
         Roster& roster = Current();
         roster.Compact();
@@ -40,9 +40,9 @@ private:
         if (++gaps > members.size() / 2) Compact();
     }
 
+    // Also drops those that died without being removed.
     void Compact() {
-        const bool hasDead = std::ranges::any_of(members, [](const Ref<T>& member) { return !member; });
-        if (gaps == 0 && !hasDead) return;
+        if (gaps == 0) return;
         std::erase_if(members, [](const Ref<T>& member) { return !member; });
         places.clear();
         for (std::size_t place = 0; place < members.size(); ++place) places[members[place].Get()] = place;

@@ -41,7 +41,7 @@ std::unique_ptr<SceneObject> TreeBuilder::BuildTemplate(const std::string& name)
     TreeBuilder builder;
     auto root = std::make_unique<SceneObject>(name.substr(name.rfind('/') + 1));
     builder.ApplyTemplate(*root, name);
-    NameScope scope{.roots = {root.get()}};
+    NameScope scope({root.get()});
     builder.Finish(scope);
     return root;
 }
@@ -101,7 +101,7 @@ SceneObject& TreeBuilder::Overridden(const Reader& object, const Reader& change)
 void TreeBuilder::ApplyTemplate(SceneObject& object, const std::string& name) {
     openTemplates.push_back(name);
     Apply(object, Reader(Assets().Parsed(Template::Files.PathOf(name))),
-          templateScopes.emplace_back(NameScope{.roots = {&object}}));
+          templateScopes.emplace_back(std::vector{&object}));
     openTemplates.pop_back();
 }
 
@@ -138,8 +138,8 @@ void TreeBuilder::ChooseTransforms(SceneObject& object, bool parentHasRect) cons
 // Fields are read last, when everything that they may refer to exists; a template's before those that override them.
 void TreeBuilder::Finish(NameScope& scope) {
     for (SceneObject* root : scope.roots) ChooseTransforms(*root, false);
-    scope.Index();
-    for (NameScope& templateScope : templateScopes) templateScope.Index();
+    scope.isComplete = true;
+    for (NameScope& templateScope : templateScopes) templateScope.isComplete = true;
     for (const Assignment& assignment : assignments) {
         Component* component = assignment.component ? assignment.component : &assignment.object->GetTransform();
         try {
