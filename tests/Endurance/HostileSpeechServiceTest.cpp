@@ -9,6 +9,7 @@
 #include "Scripts/Utils/Accessibility/Accessibility.h"
 #include "Support/Gestures.h"
 #include "Support/LoopbackServer.h"
+#include "Support/ReadAloudPage.h"
 #include "Support/Rounds.h"
 #include "Support/ScopedVariable.h"
 #include "Support/WorldTest.h"
@@ -171,17 +172,7 @@ private:
         world.emplace(types, ContentFiles(files), std::move(real), seed);
         Settings().SetInt(Accessibility::TextToSpeechKey, 1);
         Settings().SetString(Accessibility::SpeechServiceKey, address);
-        Scenes().LoadKept("Application");
-        LoadYaml(R"(
-- name: Page
-  template: ui/Screen
-  children:
-    - {name: Line, template: ui/BodyText}
-    - name: Aids
-      template: ui/ReadingAids
-      overrides: {ReadAloud: {TextToSpeechButtonController: {meshText: $Line}}}
-)");
-        Step();
+        ShowReadAloudPage(*this);
     }
 
     int Probes() const { return log.Count(fmt::format("&q={}&", Probe)); }

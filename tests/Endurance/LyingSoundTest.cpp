@@ -7,6 +7,7 @@
 #include "Support/Gestures.h"
 #include "Support/LyingSounds.h"
 #include "Support/Memory.h"
+#include "Support/ReadAloudPage.h"
 #include "Support/Rounds.h"
 #include "Support/ScopedVariable.h"
 #include "Support/WorldTest.h"
@@ -116,17 +117,7 @@ public:
         ports.http->requested.clear();
         ports.http->AnswerAll({.status = 200, .body = use == Use::Speech ? lie : tone});
         Settings().SetInt("UseTextToSpeech", 1);
-        Scenes().LoadKept("Application");
-        LoadYaml(R"(
-- name: Page
-  template: ui/Screen
-  children:
-    - {name: Line, template: ui/BodyText}
-    - name: Aids
-      template: ui/ReadingAids
-      overrides: {ReadAloud: {TextToSpeechButtonController: {meshText: $Line}}}
-)");
-        Step();
+        ShowReadAloudPage(*this);
     }
 
     // Each time the lie is played, and then something honest of the same use.
