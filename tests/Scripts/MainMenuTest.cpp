@@ -143,14 +143,17 @@ TEST_F(MainMenuTest, DeletingAsksFirstAndWithNothingToDeleteClosesOnATapAnywhere
     EXPECT_TRUE(PlayerPrefsManager::HasSavedGame());
 
     Press("DeleteButton");
+    EXPECT_TRUE(IsShown("Warning"));
+    EXPECT_FALSE(IsShown("NothingSaved"));
     Press("YesButton");
     Wait(3);
     ASSERT_FALSE(HasLeft()) << "the yes of the earlier warning was still attached";
     EXPECT_NE(Saved("HasSaveGame"), "1");
 
     Press("DeleteButton");
-    EXPECT_TRUE(IsShown("Warning"));
-    EXPECT_FALSE(IsShown("YesButton") || IsShown("NoButton"));
+    EXPECT_TRUE(IsShown("NothingSaved"));
+    EXPECT_FALSE(IsShown("Warning") || IsShown("YesButton") || IsShown("NoButton"))
+        << "with nothing saved, the question whether to take the bookmark out is not asked";
     TapAt({20, 20});
     Wait(0.6f);
     EXPECT_FALSE(IsShown("WarningPanel"));

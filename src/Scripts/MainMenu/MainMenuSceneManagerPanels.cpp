@@ -51,6 +51,8 @@ void MainMenuSceneManager::ShowWarning(Handler confirm) {
     const bool isQuestion = confirm != nullptr;
     yesButton->Object().SetActive(isQuestion);
     noButton->Object().SetActive(isQuestion);
+    // The warning asks whether to take the bookmark out; with none saved there is nothing to ask.
+    ResetWarning->Object().SetActive(isQuestion);
     if (warningBackdrop) warningBackdrop->Object().SetActive(!isQuestion);
     warningPanel->SetActive(true);
 
