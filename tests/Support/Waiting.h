@@ -1,0 +1,14 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string_view>
+
+// How long a test waits for another thread, a process or a server. What it waits for comes within a few seconds at
+// worst, under the sanitizers on a machine whose every core runs another test; a fault then costs this much, not the
+// quarter of an hour after which ctest gives up.
+inline constexpr std::chrono::seconds Patience{60};
+
+// Asks the condition until it holds, a millisecond apart; the condition may itself take a step, such as a frame or a
+// poll. When the deadline comes first, throws an error that names what it waited for, which fails the test.
+void WaitUntil(std::chrono::seconds deadline, std::string_view what, const std::function<bool()>& condition);
