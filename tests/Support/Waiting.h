@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-// How long a test waits for another thread, a process or a server. What it waits for comes within a few seconds at
-// worst, under the sanitizers on a machine whose every core runs another test; a fault then costs this much, not the
-// quarter of an hour after which ctest gives up.
+// How long a test waits for another thread, a process or a server. The slowest of those waits, the game's start in a
+// window under the sanitizers, takes 7 s when twice as many tests run as there are cores; a fault then costs this
+// much, not the quarter of an hour after which ctest gives up.
 inline constexpr std::chrono::seconds Patience{60};
 
 // Asks the condition until it holds, a millisecond apart; the condition may itself take a step, such as a frame or a

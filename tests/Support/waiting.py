@@ -4,8 +4,8 @@ they waited for, as tests/Support/Waiting.h does for the others."""
 import select
 import time
 
-# Far beyond what any of them waits for when all is well, even under the sanitizers on a busy machine, and far below
-# the quarter of an hour after which ctest gives up.
+# As in Waiting.h: many times the 7 s of the slowest wait under the sanitizers on a busy machine, and far below the
+# quarter of an hour after which ctest gives up.
 PATIENCE_SECONDS = 60
 
 
