@@ -64,12 +64,15 @@ void ModuleHttp::Prepare() {
 
 void ModuleHttp::Poll() {
     if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        // Whatever the opener throws, those waiting are answered, as is every later request.
         try {
             loaded = opening.get();
-            if (!loaded) throw std::runtime_error("the module made no port");
-        } catch (const std::runtime_error& error) {
+            if (!loaded) failure = "the module made no port";
+        } catch (const std::exception& error) {
             failure = error.what();
+        } catch (...) {
         }
+        if (!loaded && failure.empty()) failure = "the module could not be loaded";
         for (Waiting* transfer : waiting) {
             transfer->started = loaded ? Start(transfer->url, transfer->limits) : Failed(failure);
         }

@@ -12,8 +12,7 @@ namespace Platform {
 // of its own, and the requests made meanwhile wait for it, so that no frame does.
 class ModuleHttp final : public Engine::Http {
 public:
-    // Makes the port that does the work; by default, that of the module. It may throw std::runtime_error, and runs on
-    // another thread.
+    // Makes the port that does the work; by default, that of the module. It may throw, and runs on another thread.
     using Opener = std::function<std::unique_ptr<Engine::Http>()>;
 
     explicit ModuleHttp(Opener open = nullptr);

@@ -1,31 +1,18 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <memory>
 
 #include "Support/Paths.h"
 #include "Support/ScratchFolder.h"
+#include "Support/Waiting.h"
 
 using testing::HasSubstr;
 
 namespace {
 
-struct Ending {
-    int status = 0;
-    std::string output;
-};
-
 // Runs a line of shell in the folder of the executables, with no display within reach.
 Ending Shell(const std::string& line) {
     const std::string command = fmt::format(
         "cd '{}' && unset DISPLAY SDL_VIDEODRIVER && export WAYLAND_DISPLAY=none && {}", BuildPath("bin"), line);
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    Ending ending;
-    for (int letter = 0; (letter = std::fgetc(pipe.get())) != EOF;) ending.output += static_cast<char>(letter);
-    const int status = pclose(pipe.release());
-    ending.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return ending;
+    return RunShell(Patience, command);
 }
 
 TEST(ProgramsTest, AWrongOptionGetsTheUsageAndFails) {

@@ -15,7 +15,9 @@ import tempfile
 import time
 from pathlib import Path
 
-PATIENCE_SECONDS = 300
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "Support"))
+from waiting import PATIENCE_SECONDS, read_line, wait_until  # noqa: E402
+
 DISPLAY_SIZE = (800, 600)
 PORTRAIT = (270, 480)
 LANDSCAPE = (800, 400)
@@ -50,7 +52,8 @@ def ask_to_close(window):
 
 
 def xdotool(*arguments):
-    return subprocess.run(["xdotool", *map(str, arguments)], check=True, stdout=subprocess.PIPE, text=True).stdout
+    return subprocess.run(["xdotool", *map(str, arguments)], check=True, stdout=subprocess.PIPE, text=True,
+                          timeout=PATIENCE_SECONDS).stdout
 
 
 @contextlib.contextmanager
@@ -77,12 +80,16 @@ class Player:
         return (self.folder / "log").read_text(errors="replace")
 
     def wait_for(self, what, condition, meanwhile=lambda: None):
-        deadline = time.monotonic() + PATIENCE_SECONDS
-        while not condition():
+        def holds():
             expect(self.game.poll() is None, f"the game ended before {what}")
-            expect(time.monotonic() < deadline, f"waited in vain for {what}")
+            if condition():
+                return True
             meanwhile()
-            time.sleep(0.25)
+            # With the wait's own pause, a click every quarter of a second.
+            time.sleep(0.15)
+            return False
+
+        wait_until(PATIENCE_SECONDS, what, holds)
 
     def wait_for_log(self, text, clicking=None):
         self.wait_for(f'"{text}"', lambda: text in self.log(), lambda: clicking and self.click(clicking))
@@ -144,7 +151,8 @@ def main(program):
         server = stack.enter_context(running(
             ["Xvfb", "-displayfd", "1", "-noreset", "-fbdir", folder, "-screen", "0", "{}x{}x24".format(*DISPLAY_SIZE)],
             stdout=subprocess.PIPE, text=True))
-        os.environ.update(DISPLAY=f":{int(server.stdout.readline())}", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+        display = int(read_line(server.stdout, "the number of the display"))
+        os.environ.update(DISPLAY=f":{display}", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
         # The graphics driver leaks as it is unloaded. The tests without a window look for leaks of our own.
         os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
 

@@ -39,8 +39,7 @@ enum class PictureShape {
 };
 constexpr int PictureShapeCount = static_cast<int>(PictureShape::Fails) + 1;
 
-// Frames of about a millisecond: the largest picture is decoded within them, and goes up in sixteen bands.
-constexpr int PicturePatienceFrames = 20'000;
+// The largest picture goes up in sixteen bands.
 constexpr int BandsOfTheLargestPicture = 16;
 
 std::string Png(int width, int height, std::array<std::uint8_t, 4> color) {
@@ -85,9 +84,11 @@ public:
         std::ofstream(certificates) << server.Certificate();
         BeginWorld(seed, server.Url("/picture.png"));
 
-        int frame = 0;
-        for (; frame < PicturePatienceFrames && Get<UriImage>("Picture").IsRefreshing(); ++frame) Draw();
-        ASSERT_LT(frame, PicturePatienceFrames) << "the image went on refreshing";
+        WaitUntil(Patience, "the image to end its refresh", [this] {
+            if (!Get<UriImage>("Picture").IsRefreshing()) return true;
+            Draw();
+            return false;
+        });
         const bool shows =
             shape == PictureShape::Whole || shape == PictureShape::Largest || shape == PictureShape::Slow;
         const auto texture = Get<RawImage>("Picture").texture;
@@ -97,7 +98,7 @@ public:
         if (!texture) return;
         EXPECT_EQ(texture->Width(), side);
         // Once whole, it is drawn.
-        for (frame = 0; frame <= BandsOfTheLargestPicture && !ShowsColor(color); ++frame) Draw();
+        for (int frame = 0; frame <= BandsOfTheLargestPicture && !ShowsColor(color); ++frame) Draw();
         EXPECT_TRUE(ShowsColor(color));
     }
 

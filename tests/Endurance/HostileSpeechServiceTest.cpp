@@ -1,6 +1,5 @@
 #include <array>
 #include <fstream>
-#include <thread>
 
 #include "Endurance/Dice.h"
 #include "Engine/Settings/Settings.h"
@@ -15,7 +14,6 @@
 #include "Support/WorldTest.h"
 
 using namespace Engine;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -47,8 +45,7 @@ constexpr int ConductCount = static_cast<int>(Conduct::Silent) + 1;
 // The longest answer the button takes is a megabyte; what a client holds back, and the sockets between, is less than
 // this beyond it.
 constexpr std::size_t MostBytesSent = std::size_t{32} << 20;
-// Frames of about a millisecond and a half: ample for the silent shape, which the download's own limit of 10 s ends.
-constexpr int PatienceFrames = 60'000;
+// The silent shape waits for the download's own limit of 10 s.
 constexpr int FramesBetweenProbes = 20;
 constexpr std::string_view Probe = "probe";
 
@@ -127,8 +124,8 @@ public:
         bool disturbed = false;
         int frame = 0;
         // A probe that is read shows that the button took taps again.
-        for (; frame < PatienceFrames && Probes() == 0; ++frame) {
-            std::this_thread::sleep_for(1ms);
+        WaitUntil(Patience, "the button to take taps again", [&] {
+            if (Probes() > 0) return true;
             Step();
             const bool isAsked = server && server->Requests() > 0;
             if (!disturbed && isAsked && shape == Conduct::DiesMidAnswer) {
@@ -140,9 +137,9 @@ public:
                 Object("Page").SetActive(true);
                 disturbed = true;
             }
-            if (frame % FramesBetweenProbes == 0) Tap(Object("ReadAloud"));
-        }
-        ASSERT_LT(frame, PatienceFrames) << "the button stayed busy";
+            if (frame++ % FramesBetweenProbes == 0) Tap(Object("ReadAloud"));
+            return false;
+        });
         if (server) {
             EXPECT_LT(server->SentBytes(), MostBytesSent);
         }

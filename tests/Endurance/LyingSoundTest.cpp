@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "Endurance/Dice.h"
 #include "Engine/Settings/Settings.h"
 #include "Platform/Audio/MixerOutput.h"
@@ -18,8 +16,6 @@ namespace {
 
 // Far below what the lies would take once decoded, and above what a round holds of its own.
 constexpr std::size_t MostGrowthBytes = std::size_t{48} << 20;
-// Of game time, a millisecond to a frame.
-constexpr float DecodedWithinSeconds = 120;
 // Game time for a refused answer to free the read-aloud button, which a download that fails takes too.
 constexpr float FreedWithinSeconds = 3;
 constexpr std::int64_t ClickFrames = 7056;
@@ -142,12 +138,11 @@ public:
             case Use::Speech:
                 Tap(Object("ReadAloud"));
                 // The answer is decoded on a thread of its own, which a busy machine may keep waiting.
-                EXPECT_TRUE(WaitUntil(
-                    [&] {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                        return log.TakeError("Errore nel download dell'audio: ");
-                    },
-                    DecodedWithinSeconds));
+                WaitUntil(Patience, "the lying speech to be refused", [&] {
+                    if (log.TakeError("Errore nel download dell'audio: ")) return true;
+                    Step();
+                    return false;
+                });
                 ports.http->AnswerAll({.status = 200, .body = tone});
                 EXPECT_TRUE(WaitUntil(
                     [&] {

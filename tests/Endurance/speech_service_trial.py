@@ -16,7 +16,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "Support"))
 from speech_clients import (PATIENCE_SECONDS, Service, ask, at_once, exchange, read_all,  # noqa: E402
-                            speech_request, trickle)
+                            speech_request, trickle, wait_until)
 
 SHORT_FORM = 3
 LONG_FORM = 40
@@ -130,15 +130,6 @@ CLIENTS = [speaks_text, speaks_text, trickles, idles, asks_hugely, sends_a_body,
            hangs_up_halfway, resets, crowds]
 
 
-def wait_until(condition):
-    end = time.monotonic() + PATIENCE_SECONDS
-    while not condition():
-        if time.monotonic() > end:
-            return False
-        time.sleep(0.1)
-    return True
-
-
 def play_round(service, seed, threads):
     rng = random.Random(seed)
     clients = [rng.choice(CLIENTS) for _ in range(rng.randint(3, 10))]
@@ -146,12 +137,16 @@ def play_round(service, seed, threads):
     problems = at_once([lambda client=client, seed=seed: client(service, random.Random(seed))
                         for client, seed in zip(clients, seeds)])
     problems = [problem for problem in problems if problem]
-    if not service.is_running():
-        problems.append("the service has ended")
-    elif not wait_until(lambda: ask(service, "Ancora qui.", "It-it").is_speech()):
-        problems.append("the service does not speak any more")
-    elif not wait_until(lambda: service.threads() <= threads and not service.children()):
-        problems.append(f"{service.threads()} threads are left of {threads}, and {service.children()} running")
+    try:
+        if not service.is_running():
+            problems.append("the service has ended")
+        else:
+            wait_until(PATIENCE_SECONDS, "the service to speak again",
+                       lambda: ask(service, "Ancora qui.", "It-it").is_speech())
+            wait_until(PATIENCE_SECONDS, f"the threads to come down to {threads}, and the programs to end",
+                       lambda: service.threads() <= threads and not service.children())
+    except TimeoutError as error:
+        problems.append(f"{error}: {service.threads()} threads, and {service.children()} running")
     if "Traceback" in (log := service.log()):
         problems.append(log)
     return [client.__name__ for client in clients], problems

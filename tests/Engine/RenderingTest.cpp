@@ -287,14 +287,14 @@ TEST_F(RenderingTest, OnlyWholePicturesOfASafeSizeAreDecoded) {
                                      std::string("\xFF\xD8\xFF\xE0\0\0\xFF", 7), huge}) {
         EXPECT_FALSE(Texture::Decode(bytes));
         TextureDecoding decoding = Texture::DecodeOffFrame(bytes);
-        while (!decoding.IsDone()) std::this_thread::yield();
+        WaitUntil(Patience, "the decoder to refuse what is not a picture", [&] { return decoding.IsDone(); });
         EXPECT_FALSE(decoding.Result());
     }
     // What the header refuses never reaches a decoder.
     EXPECT_TRUE(Texture::DecodeOffFrame(huge).IsDone());
 
     TextureDecoding decoding = Texture::DecodeOffFrame(png);
-    while (!decoding.IsDone()) std::this_thread::yield();
+    WaitUntil(Patience, "a picture to be decoded", [&] { return decoding.IsDone(); });
     ASSERT_TRUE(decoding.Result());
     EXPECT_EQ(decoding.Result(), decoding.Result());
     EXPECT_TRUE(decoding.Result()->HeldPixels().bytes == Texture::Decode(png)->HeldPixels().bytes);

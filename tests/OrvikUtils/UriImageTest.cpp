@@ -1,7 +1,5 @@
 #include "OrvikUtils/Imagine/UriImage/UriImage.h"
 
-#include <thread>
-
 #include "Engine/Ports/Graphics.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Ui/RawImage.h"
@@ -47,10 +45,11 @@ protected:
         ports.http->AnswerAll(answer);
         Step(2);
         ports.http->server = nullptr;
-        while (IsAnyRefreshing()) {
-            std::this_thread::sleep_for(1ms);
+        WaitUntil(Patience, "the pictures to be decoded", [this] {
+            if (!IsAnyRefreshing()) return true;
             Step();
-        }
+            return false;
+        });
         return std::exchange(heard, {});
     }
     static bool IsAnyRefreshing() {
@@ -99,10 +98,11 @@ TEST_F(UriImages, ACallerMayRunTheDownloadItselfAndServeThoseWhoWaitEarly) {
     provider->InvokeCallbacks(Address, nullptr, false);
     EXPECT_EQ(heard, "none ");
     ports.http->AnswerAll(picture);
-    for (int frame = 0; frame < 10'000 && heard == "none "; ++frame) {
-        std::this_thread::sleep_for(1ms);
+    WaitUntil(Patience, "the download to serve its caller", [&] {
+        if (heard != "none ") return true;
         Step();
-    }
+        return false;
+    });
     EXPECT_EQ(heard, "none got ");
 }
 
@@ -194,7 +194,11 @@ TEST_F(UriImages, APictureComesFromARealServerAndIsDecodedOffTheFrame) {
 
     LoadYaml(
         fmt::format("- {{name: A, RawImage: {{}}, UriImage: {{provider: {{}}, _uri: '{}'}}}}", server.Url("/a.png")));
-    for (; Get<UriImage>("A").IsRefreshing(); Step()) std::this_thread::sleep_for(1ms);
+    WaitUntil(Patience, "the picture from " + server.Url("/a.png"), [this] {
+        if (!Get<UriImage>("A").IsRefreshing()) return true;
+        Step();
+        return false;
+    });
     ASSERT_TRUE(Get<RawImage>("A").texture);
     EXPECT_TRUE(Get<RawImage>("A").texture->HeldPixels().bytes == expected->HeldPixels().bytes);
     EXPECT_EQ(graphics->decodedOnTheFrame, 0);

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "Support/LoopbackServer.h"
 #include "Support/Paths.h"
 #include "Support/ScopedVariable.h"
+#include "Support/Waiting.h"
 
 using namespace Engine;
 using namespace std::chrono_literals;
@@ -38,7 +40,10 @@ class RealHttp : public testing::Test {
 protected:
     HttpAnswer Fetch(const std::string& url, const HttpLimits& limits = {}) {
         const auto transfer = http.Get(url, limits);
-        for (http.Poll(); !transfer->answer; http.Poll()) std::this_thread::sleep_for(1ms);
+        WaitUntil(Patience, "an answer from " + url, [&] {
+            http.Poll();
+            return bool(transfer->answer);
+        });
         return *transfer->answer;
     }
 
@@ -90,6 +95,28 @@ TEST_F(RealHttp, ASilentServerHoldsUpNoOtherTransferAndCanBeLeft) {
     EXPECT_EQ(Fetch(server.Url("/long")).status, 200);
 }
 
+// It works on a thread of its own, while the game's threads may write to a socket that is closed at the other end.
+TEST_F(RealHttp, LeavesAloneWhatTheProcessDoesWithASignal) {
+    struct sigaction mine {};
+    struct sigaction before {};
+    mine.sa_handler = [](int) {};
+    ASSERT_EQ(sigaction(SIGPIPE, &mine, &before), 0);
+    std::atomic<int> changes = 0;
+    // Stopped and joined also when a transfer fails the test.
+    std::jthread watcher([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            struct sigaction now {};
+            sigaction(SIGPIPE, nullptr, &now);
+            if (now.sa_handler != mine.sa_handler) ++changes;
+        }
+    });
+    for (int transfer = 0; transfer < 20; ++transfer) Fetch(server.Url("/long"));
+    watcher.request_stop();
+    watcher.join();
+    sigaction(SIGPIPE, &before, nullptr);
+    EXPECT_EQ(changes, 0) << "times that SIGPIPE was seen handled otherwise";
+}
+
 }  // namespace
 
 namespace {
@@ -104,12 +131,15 @@ TEST(ModuleHttpTest, IsLoadedOffTheFrameAndThenServesThoseWhoWaited) {
     Platform::ModuleHttp http([&]() -> std::unique_ptr<Http> {
         loadedOn.set_value(std::this_thread::get_id());
         // Bounded, so that loading on the caller's thread fails the test instead of hanging it.
-        release.get_future().wait_for(std::chrono::seconds(10));
+        release.get_future().wait_for(Patience);
         return std::move(fake);
     });
     // Asked for ahead of need, before any request.
     http.Prepare();
-    EXPECT_NE(loadedOn.get_future().get(), std::this_thread::get_id());
+    auto loading = loadedOn.get_future();
+    WaitUntil(Patience, "the module to begin loading",
+              [&] { return loading.wait_for(0s) == std::future_status::ready; });
+    EXPECT_NE(loading.get(), std::this_thread::get_id());
     http.Prepare();
     const auto first = http.Get("http://first.test/", {});
     auto cancelled = http.Get("http://cancelled.test/", {});
@@ -119,10 +149,10 @@ TEST(ModuleHttpTest, IsLoadedOffTheFrameAndThenServesThoseWhoWaited) {
 
     release.set_value();
     cancelled.reset();
-    while (!second->answer) {
-        std::this_thread::sleep_for(1ms);
+    WaitUntil(Patience, "the answer to a request made while the module was loading", [&] {
         http.Poll();
-    }
+        return bool(second->answer);
+    });
     EXPECT_EQ(first->answer->body, "late");
     EXPECT_THAT(web.requested, testing::ElementsAre("http://first.test/", "http://second.test/"));
     const auto third = http.Get("http://third.test/", {});
@@ -130,15 +160,30 @@ TEST(ModuleHttpTest, IsLoadedOffTheFrameAndThenServesThoseWhoWaited) {
     EXPECT_EQ(web.OpenCount(), 1);
 }
 
+// Whatever the opener throws, or if it makes nothing.
 TEST(ModuleHttpTest, AModuleThatCannotBeLoadedFailsEveryRequest) {
-    Platform::ModuleHttp http([]() -> std::unique_ptr<Http> { throw std::runtime_error("no such module"); });
-    const auto waiting = http.Get("http://first.test/", {});
-    while (!waiting->answer) {
-        std::this_thread::sleep_for(1ms);
-        http.Poll();
+    const struct {
+        Platform::ModuleHttp::Opener open;
+        std::string error;
+    } cases[] = {
+        {[]() -> std::unique_ptr<Http> { throw std::runtime_error("no such module"); }, "no such module"},
+        {[]() -> std::unique_ptr<Http> { throw std::bad_alloc(); }, "std::bad_alloc"},
+        {[]() -> std::unique_ptr<Http> { throw std::logic_error(""); }, "the module could not be loaded"},
+        {[]() -> std::unique_ptr<Http> { throw 7; }, "the module could not be loaded"},
+        {[] { return std::unique_ptr<Http>(); }, "the module made no port"},
+    };
+    for (const auto& [open, error] : cases) {
+        Platform::ModuleHttp http(open);
+        const auto waiting = http.Get("http://first.test/", {});
+        WaitUntil(Patience, "the failure to load the module, " + error, [&] {
+            http.Poll();
+            return bool(waiting->answer);
+        });
+        EXPECT_EQ(waiting->answer->error, error);
+        const auto later = http.Get("http://second.test/", {});
+        ASSERT_TRUE(later->answer) << error;
+        EXPECT_EQ(later->answer->error, error);
     }
-    EXPECT_EQ(waiting->answer->error, "no such module");
-    EXPECT_EQ(http.Get("http://second.test/", {})->answer->error, "no such module");
 }
 
 // The certificates come from a pipe that nobody writes to until the first polls are over: had they been read on the
@@ -173,10 +218,10 @@ TEST(CurlHttpTest, SetsTheCertificatesUpOffTheFrameAndTrustsThoseItIsGiven) {
     }
     EXPECT_FALSE(written) << "a poll waited for the certificates";
     writer.join();
-    while (!transfer->answer) {
-        std::this_thread::sleep_for(1ms);
+    WaitUntil(Patience, "an answer once the certificates were there", [&] {
         http.Poll();
-    }
+        return bool(transfer->answer);
+    });
     EXPECT_EQ(transfer->answer->error, "");
     EXPECT_TRUE(transfer->answer->body == LongBody);
     std::remove(pipe.c_str());

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
-#include <thread>
 
 #include "Engine/Data/ContentFiles.h"
 #include "Support/LogWatch.h"
@@ -11,10 +10,10 @@
 #include "Support/Paths.h"
 #include "Support/ScopedVariable.h"
 #include "Support/ScratchFolder.h"
+#include "Support/Waiting.h"
 
 using namespace Engine;
 using namespace Platform;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -28,11 +27,6 @@ std::shared_ptr<const EncodedSound> Sound(std::string bytes) {
 
 std::shared_ptr<const EncodedSound> Effect(const std::string& name) {
     return std::make_shared<EncodedSound>(EncodedSound{name, ContentBytes("audio/effects/" + name + ".ogg")});
-}
-
-bool Eventually(const std::function<bool()>& condition) {
-    for (int tries = 0; tries < 3000 && !condition(); ++tries) std::this_thread::sleep_for(10ms);
-    return condition();
 }
 
 // SDL writes to a file what the speakers would get.
@@ -58,7 +52,7 @@ TEST_F(MixerOutputTest, ALoopRepeatsWithoutAGap) {
     const auto click = Effect("click1");
     const auto period = static_cast<std::size_t>(std::lround(output.Measure(click).value() * 44100)) * 2;
     const auto voice = output.Play(click, 1, true);
-    ASSERT_TRUE(Eventually([&] { return Heard().size() > 3 * period; }));
+    WaitUntil(Patience, "three rounds of the loop", [&] { return Heard().size() > 3 * period; });
     const auto heard = Heard();
     EXPECT_TRUE(std::ranges::equal(std::span(heard).first(2 * period), std::span(heard).subspan(period, 2 * period)));
     EXPECT_TRUE(voice->IsPlaying());
@@ -70,7 +64,7 @@ TEST_F(MixerOutputTest, ALoopGoesRoundWhereItsHeaderSaysThatItEnds) {
     const auto voice = output.Play(
         Sound(LyingSounds::WithVorbisLength(ContentBytes("audio/effects/click1.ogg"), ClaimedFrames)), 1, true);
     const std::size_t period = ClaimedFrames * 2;
-    ASSERT_TRUE(Eventually([&] { return Heard().size() > 3 * period; }));
+    WaitUntil(Patience, "three rounds of the loop", [&] { return Heard().size() > 3 * period; });
     const auto heard = Heard();
     EXPECT_TRUE(std::ranges::equal(std::span(heard).first(2 * period), std::span(heard).subspan(period, 2 * period)));
 }
@@ -78,7 +72,7 @@ TEST_F(MixerOutputTest, ALoopGoesRoundWhereItsHeaderSaysThatItEnds) {
 TEST_F(MixerOutputTest, AVoiceThatHasEndedDoesNotControlALaterOne) {
     MixerOutput output;
     auto first = output.Play(Effect("click1"), 1, false);
-    ASSERT_TRUE(Eventually([&] { return !first->IsPlaying() && !Heard().empty(); }));
+    WaitUntil(Patience, "the first voice to end", [&] { return !first->IsPlaying() && !Heard().empty(); });
     const auto second = output.Play(Effect("click1"), 1, true);
     EXPECT_FALSE(first->IsPlaying());
     first.reset();
@@ -94,7 +88,7 @@ TEST_F(MixerOutputTest, AStreamPlaysWhatIsQueuedAtItsVolume) {
     stream->DropQueued();
     stream->Queue(std::vector<float>(10'000, 0.5f));
     stream->SetPaused(false);
-    ASSERT_TRUE(Eventually([&] { return !Heard().empty(); }));
+    WaitUntil(Patience, "the stream to be heard", [&] { return !Heard().empty(); });
     EXPECT_NEAR(Heard().front(), INT16_MAX / 4, 2);
 }
 
@@ -102,7 +96,8 @@ TEST_F(MixerOutputTest, PreparesSoundAndJunkInTheBackgroundAndKeepsNeitherAlive)
     MixerOutput output;
     const auto sound = Effect("click1");
     const auto junk = std::make_shared<const EncodedSound>(EncodedSound{"junk", "OggS and no more"});
-    ASSERT_TRUE(Eventually([&] { return output.Prepare(sound) && output.Prepare(junk); }));
+    WaitUntil(Patience, "the sound and the junk to be prepared",
+              [&] { return output.Prepare(sound) && output.Prepare(junk); });
     EXPECT_EQ(output.Measure(sound), output.Measure(Effect("click1")));
     EXPECT_EQ(output.Measure(junk), std::nullopt);
     EXPECT_EQ(sound.use_count(), 1);
@@ -114,7 +109,7 @@ TEST_F(MixerOutputTest, WithoutADeviceItWarnsOnceAndStillTellsSoundFromJunk) {
     const ScopedVariable noDriver("SDL_AUDIODRIVER", "none");
     MixerOutput output;
     const auto voice = output.Play(Effect("click1"), 1, false);
-    EXPECT_TRUE(Eventually([&] { return !voice->IsPlaying(); }));
+    WaitUntil(Patience, "the voice to end", [&] { return !voice->IsPlaying(); });
     EXPECT_GT(output.Measure(Effect("click1")), 0.f);
     for (const char* junk : {"", "<html>Sorry</html>", "OggS and no more", "\xFF\xFB cut", "ID3", "RIFF"}) {
         EXPECT_EQ(output.Measure(std::make_shared<EncodedSound>(EncodedSound{"junk", junk})), std::nullopt) << junk;
@@ -162,7 +157,7 @@ TEST(SoundRefusalTest, WhatAHeaderLiesAboutIsRefusedOnceWithAnError) {
     MixerOutput output;
     for (const Lie& lie : Lies()) {
         const auto sound = Sound(lie.bytes);
-        ASSERT_TRUE(Eventually([&] { return output.Prepare(sound); })) << lie.what;
+        WaitUntil(Patience, "the output to prepare " + lie.what, [&] { return output.Prepare(sound); });
         EXPECT_EQ(output.Measure(sound), std::nullopt) << lie.what;
         EXPECT_FALSE(output.Play(sound, 1, false)->IsPlaying()) << lie.what;
         ASSERT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(lie.reason))) << lie.what;

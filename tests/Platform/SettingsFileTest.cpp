@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -9,6 +10,7 @@
 #include "Support/LogWatch.h"
 #include "Support/Rounds.h"
 #include "Support/ScratchFolder.h"
+#include "Support/Waiting.h"
 
 using namespace Engine;
 using namespace Platform;
@@ -199,12 +201,22 @@ TEST_F(SettingsFileTest, AKillInTheMiddleOfSavingLeavesOneWholeSave) {
             for (;;) saveNext(store);
         }
         close(hasSaved[1]);
-        char nothing = 0;
-        EXPECT_EQ(read(hasSaved[0], &nothing, 1), 0);
-        close(hasSaved[0]);
-        usleep(std::mt19937(seed)() % 5000);
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        {
+            // Killed however the wait ends.
+            const struct Killed {
+                pid_t child;
+                ~Killed() {
+                    kill(child, SIGKILL);
+                    waitpid(child, nullptr, 0);
+                }
+            } killed{child};
+            pollfd closed{.fd = hasSaved[0], .events = POLLIN};
+            WaitUntil(Patience, "the first save of the child", [&] { return poll(&closed, 1, 0) > 0; });
+            char nothing = 0;
+            EXPECT_EQ(read(hasSaved[0], &nothing, 1), 0);
+            close(hasSaved[0]);
+            usleep(std::mt19937(seed)() % 5000);
+        }
 
         const SettingsStore survivor(file);
         ASSERT_GT(survivor.GetInt("A"), lastGeneration);

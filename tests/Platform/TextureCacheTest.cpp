@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <random>
+
 #include "Engine/Rendering/Texture.h"
 #include "Platform/Graphics/GlGraphics.h"
 
@@ -25,6 +28,26 @@ protected:
     Platform::GlGraphics graphics;
     TextureCache cache;
 };
+
+// What the graphics processor holds of the texture bound last, as premultiplied RGBA.
+std::vector<std::uint8_t> BoundTexels(int width, int height) {
+    GLint texture = 0;
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    const Platform::GlFramebuffer framebuffer(glGenFramebuffers);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(texture), 0);
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(width) * height * 4);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    } else {
+        ADD_FAILURE() << "the texture cannot be read back";
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return texels;
+}
 
 TEST_F(TextureCacheTest, ATextureThatIsGoneLeavesTheGraphicsProcessorWithTheNextFrame) {
     auto shared = std::make_shared<Texture>(Pixels(4, 4));
@@ -57,6 +80,30 @@ TEST_F(TextureCacheTest, ALargePictureGoesUpABandAFrameUnlessItsPixelsChange) {
     }
     // What is small goes up whole.
     EXPECT_TRUE(Draw(Texture(Pixels(1024, 1024))));
+}
+
+// Every byte differs from its neighbours, so that a band that went up a row off, short or from the wrong rows shows.
+// Changed pixels go up whole, as a texture from the content does.
+TEST_F(TextureCacheTest, APictureSentInBandsHoldsThePixelsOfThatPictureSentWhole) {
+    std::mt19937 random(7);
+    for (const PixelFormat format : {PixelFormat::Rgba, PixelFormat::Rgb}) {
+        Pixels pixels(2048, 1025, format);
+        std::generate(pixels.bytes.begin(), pixels.bytes.end(), [&] { return static_cast<std::uint8_t>(random()); });
+        const auto banded = std::make_shared<Texture>(pixels);
+        const auto whole = std::make_shared<Texture>(pixels);
+        whole->EditPixels();
+
+        int frames = 1;
+        for (; !Draw(*banded) && frames < 10; ++frames) continue;
+        ASSERT_EQ(frames, format == PixelFormat::Rgba ? 3 : 2) << "bands of " << pixels.RowBytes() << " bytes a row";
+        const auto sent = BoundTexels(pixels.width, pixels.height);
+        ASSERT_TRUE(Draw(*whole));
+        const auto expected = BoundTexels(pixels.width, pixels.height);
+
+        const auto [differs, _] = std::mismatch(sent.begin(), sent.end(), expected.begin());
+        EXPECT_TRUE(differs == sent.end()) << "from row " << (differs - sent.begin()) / (pixels.width * 4) << " on, of "
+                                           << pixels.height << ", in bands of " << pixels.RowBytes() << " bytes a row";
+    }
 }
 
 }  // namespace

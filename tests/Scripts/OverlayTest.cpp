@@ -355,7 +355,8 @@ public:
 
     // Long frames, since there is a whole book to get through.
     void ReadToTheEnd() {
-        while (IsOpen()) {
+        WaitUntil(Patience, "the end of the book", [this] {
+            if (!IsOpen()) return true;
             for (int frame = 0; frame < 40; ++frame) world->RunFrame(World::MaxFrameSeconds);
             for (const auto& label : Ui::VisibleLabels()) {
                 SCOPED_TRACE(label->text);
@@ -368,7 +369,8 @@ public:
                 }
             }
             TapAndAwaitStep();
-        }
+            return false;
+        });
     }
 };
 

@@ -1,3 +1,6 @@
+#include <poll.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <thread>
 
@@ -11,6 +14,7 @@
 #include "Support/Gestures.h"
 #include "Support/Paths.h"
 #include "Support/ScopedVariable.h"
+#include "Support/Waiting.h"
 #include "Support/WorldTest.h"
 
 using namespace Engine;
@@ -159,16 +163,34 @@ class SpeechService {
 public:
     SpeechService()
         : output(popen(("echo $$; exec '" + SourcePath("tools/speech-service") + "' --port 0").c_str(), "r"), pclose),
-          process(ParseInt(ReadLine()).value()),
-          address(ReadLine()) {}
+          process(ParseInt(ReadLine("the process id of the speech service")).value()) {
+        try {
+            address = ReadLine("the address of the speech service");
+        } catch (...) {
+            // Or closing the pipe would wait for it.
+            kill(process, SIGKILL);
+            throw;
+        }
+    }
     ~SpeechService() { kill(process, SIGTERM); }
 
     const std::string& Address() const { return address; }
 
 private:
-    std::string ReadLine() const {
-        std::array<char, 128> line{};
-        return std::fgets(line.data(), line.size(), output.get()) ? Unicode::Trim(line.data()) : "";
+    // From the pipe itself, a byte at a time, so that nothing is left waiting in the stream's buffer.
+    std::string ReadLine(std::string_view what) const {
+        const int end = fileno(output.get());
+        std::string line;
+        bool isEnded = false;
+        WaitUntil(Patience, what, [&] {
+            pollfd ready{.fd = end, .events = POLLIN};
+            for (char letter = 0; !isEnded && poll(&ready, 1, 0) > 0;) {
+                isEnded = read(end, &letter, 1) != 1 || letter == '\n';
+                if (!isEnded) line += letter;
+            }
+            return isEnded;
+        });
+        return Unicode::Trim(line);
     }
 
     std::unique_ptr<FILE, int (*)(FILE*)> output;
@@ -219,10 +241,11 @@ TEST_F(ReadAloudTest, TheLocalServiceSpeaksALongItalianTextAndTakesNoTextForAnOp
     const auto hear = [&](const std::string& text, std::size_t chunks) {
         output->lengths.clear();
         Read(text);
-        while (output->lengths.size() < chunks && log.errors.empty()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        WaitUntil(Patience, std::to_string(chunks) + " chunks of speech", [&] {
+            if (output->lengths.size() >= chunks || !log.errors.empty()) return true;
             Step(6);
-        }
+            return false;
+        });
         Wait(20);
         return output->lengths;
     };

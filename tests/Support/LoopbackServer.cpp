@@ -10,6 +10,8 @@
 #include <mutex>
 #include <thread>
 
+#include "Support/Waiting.h"
+
 namespace {
 
 constexpr const char* Host = "127.0.0.1";
@@ -109,7 +111,13 @@ LoopbackServer::LoopbackServer(Handler handler, Security security) : running(std
     origin = fmt::format("{}://{}:{}", secure ? "https" : "http", Host, server.bind_to_any_port(Host));
     running->listener = std::thread([&server] { server.listen_after_bind(); });
     // A stop that came before this would be lost.
-    while (!server.is_running()) std::this_thread::yield();
+    try {
+        WaitUntil(Patience, "the server at " + origin + " to listen", [&server] { return server.is_running(); });
+    } catch (...) {
+        server.stop();
+        running->listener.join();
+        throw;
+    }
 }
 
 LoopbackServer::~LoopbackServer() {

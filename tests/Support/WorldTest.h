@@ -12,6 +12,7 @@
 #include "Engine/Scenes/SceneList.h"
 #include "Support/FakePorts.h"
 #include "Support/LogWatch.h"
+#include "Support/Waiting.h"
 
 // A test that drives the real engine on a stepped clock. It sees the game's content with tests/Fixtures laid over it.
 // The fixture is Tracked, so that `this` can own listeners.
@@ -34,6 +35,11 @@ public:
     void Wait(float seconds);
     // False when the condition has not come true in time.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float limitSeconds = 30);
+    // For what another thread, a process or a server does, by the clock on the wall: see Support/Waiting.h.
+    static void WaitUntil(std::chrono::seconds deadline, std::string_view what,
+                          const std::function<bool()>& condition) {
+        ::WaitUntil(deadline, what, condition);
+    }
 
     // The first object, active or not, whose path ends in this one. Throws when there is none.
     static SceneObject& Object(std::string_view path);

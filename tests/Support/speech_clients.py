@@ -10,9 +10,9 @@ import time
 from pathlib import Path
 from urllib.parse import quote
 
+from waiting import PATIENCE_SECONDS, read_line, wait_until  # noqa: F401 - for those who wait on the service
+
 SERVICE = Path(__file__).resolve().parents[2] / "tools" / "speech-service"
-# Far beyond anything a test waits for, so that a fault shows as a failure rather than as a hang.
-PATIENCE_SECONDS = 60
 
 
 class Service:
@@ -26,14 +26,25 @@ class Service:
         self.errors = tempfile.TemporaryFile("w+")
         self.process = subprocess.Popen([sys.executable, str(SERVICE), "--port", "0", *self.options],
                                         stdout=subprocess.PIPE, stderr=self.errors, text=True)
-        self.port = int(self.process.stdout.readline().rsplit(":", 1)[1])
+        try:
+            self.port = int(read_line(self.process.stdout, "the address of the service").rsplit(":", 1)[1])
+        except BaseException:
+            self.process.kill()
+            self.process.wait()
+            raise
         return self
 
     def __exit__(self, *_):
         self.process.terminate()
-        self.process.wait()
-        self.process.stdout.close()
-        self.errors.close()
+        try:
+            self.process.wait(PATIENCE_SECONDS)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+            raise TimeoutError(f"waited {PATIENCE_SECONDS} s in vain for the service to end") from None
+        finally:
+            self.process.stdout.close()
+            self.errors.close()
 
     def log(self):
         self.errors.seek(0)
@@ -124,7 +135,7 @@ def trickle(service, request, pause):
             except ConnectionResetError:
                 return sent + 1
             finally:
-                connection.setblocking(True)
+                connection.settimeout(PATIENCE_SECONDS)
         return len(request)
 
 
@@ -135,8 +146,8 @@ def at_once(tasks):
     failures = []
 
     def run(index, task):
-        start.wait()
         try:
+            start.wait(PATIENCE_SECONDS)
             results[index] = task()
         except Exception as error:  # noqa: BLE001 - reported below, on the test's thread
             failures.append(error)
@@ -144,8 +155,9 @@ def at_once(tasks):
     threads = [threading.Thread(target=run, args=pair, daemon=True) for pair in enumerate(tasks)]
     for thread in threads:
         thread.start()
+    end = time.monotonic() + PATIENCE_SECONDS
     for thread in threads:
-        thread.join(PATIENCE_SECONDS)
+        thread.join(max(0, end - time.monotonic()))
     if failures:
         raise failures[0]
     if any(thread.is_alive() for thread in threads):

@@ -57,6 +57,8 @@ struct Job {
             static_cast<curl_off_t>(std::min<std::size_t>(limits.bytes, std::numeric_limits<curl_off_t>::max())));
         // Otherwise cancelling would wait for a name lookup to end.
         Set(handle, CURLOPT_QUICK_EXIT, 1L);
+        // Otherwise it would change how the whole process takes SIGPIPE while it works, under the other threads' feet.
+        Set(handle, CURLOPT_NOSIGNAL, 1L);
         Set(handle, CURLOPT_BUFFERSIZE, ReadBytes);
         Set(handle, CURLOPT_ERRORBUFFER, errorText.data());
         Set(handle, CURLOPT_WRITEFUNCTION, &Receive);
