@@ -114,18 +114,20 @@ def lose_the_display(program):
         expect("saving first" in (desktop.folder / "log").read_text(), "the save was not logged")
 
 
-def close_the_log_pipe(program):
+def close_the_log_pipe_under_nohup(program):
     with contextlib.ExitStack() as stack:
         desktop = Desktop(program, stack)
         reader, writer = os.pipe()
-        game = desktop.start(stderr=writer)
+        # As nohup starts it: the game is then meant to outlive its terminal.
+        game = desktop.start(stderr=writer, preexec_fn=lambda: signal.signal(signal.SIGHUP, signal.SIG_IGN))
         os.close(writer)
         os.close(reader)
         # Every step of the menu is logged, and lines are lost, not the game.
         player = desktop.player(game)
         click(desktop, player, SETTINGS)
+        game.send_signal(signal.SIGHUP)
         time.sleep(2)
-        expect(game.poll() is None, f"the game ended with status {game.returncode} when its log could not be written")
+        expect(game.poll() is None, f"the game ended with status {game.returncode}, with its log closed and under nohup")
         ask_to_close_on(desktop, player.window)
         expect(game.wait(PATIENCE_SECONDS) == 0, f"the game ended with status {game.returncode}")
 
@@ -170,7 +172,7 @@ def start_a_second_copy(program):
 
 
 def main(program):
-    for trial in (close_the_log_pipe, hang_up, lose_the_display, start_a_second_copy):
+    for trial in (close_the_log_pipe_under_nohup, hang_up, lose_the_display, start_a_second_copy):
         print(trial.__name__, flush=True)
         trial(program)
 
