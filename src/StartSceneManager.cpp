@@ -1,7 +1,7 @@
 #include "StartSceneManager.h"
 
 #include "Engine/Settings/Settings.h"
-#include "Scripts/MainMenu/StoredLanguage.h"
+#include "Orvik/Localization/StoredLanguage.h"
 #include "Scripts/Utils/SceneOpener.h"
 
 using namespace Engine;
@@ -18,5 +18,5 @@ void StartSceneManager::OnStart() {
 }
 
 void StartSceneManager::SetLanguage(const std::string& langToSet) {
-    StoredLanguage::Save(langToSet);
+    Orvik::Localization::StoredLanguage::Save(langToSet);
 }

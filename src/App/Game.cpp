@@ -1,16 +1,19 @@
 #include "App/Game.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
 #include "App/ComponentList.h"
 #include "App/Ports.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Ports/Device.h"
 #include "Engine/Rendering/Stage.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Settings/Settings.h"
+#include "Platform/PosixSettingsFile.h"
 #include "Platform/Window.h"
 
 using namespace Engine;
@@ -48,12 +51,50 @@ void RunFrames(World& world, Platform::Window& window) {
     }
 }
 
+// A library may end the process by itself, as the display's does when the display goes away. The settings are saved
+// first, when that is safe: on the thread that runs the frames, which is then inside a call to that library.
+class SaveAtExit {
+public:
+    SaveAtExit() {
+        static const bool isRegistered = std::atexit(Save) == 0;
+        if (isRegistered) framesThread = std::this_thread::get_id();
+    }
+    SaveAtExit(const SaveAtExit&) = delete;
+    SaveAtExit& operator=(const SaveAtExit&) = delete;
+    ~SaveAtExit() { framesThread = {}; }
+
+private:
+    static void Save() {
+        if (framesThread == std::thread::id() || framesThread != std::this_thread::get_id()) return;
+        framesThread = {};
+        Log::Warning("the game is being ended from outside its loop; saving first");
+        Settings().Save();
+    }
+
+    static inline std::thread::id framesThread;
+};
+
+// Two copies on one settings file would each write their own game over the other's.
+bool IsTheOnlyCopy(Platform::PosixSettingsFile& file) {
+    if (file.LockForThisRun()) return true;
+    Log::Error(
+        "Lumenfold is already running with the settings in {}: this copy ends, so as not to write over the game "
+        "that one saves. To play two at once, start this one with --settings and another file",
+        file.Name());
+    return false;
+}
+
 }  // namespace
 
 bool RunGame(const GameOptions& options) {
+    const auto settingsFile = std::make_shared<Platform::PosixSettingsFile>(
+        options.settingsFile.empty() ? Platform::PosixSettingsFile::DefaultPath()
+                                     : std::filesystem::path(options.settingsFile));
+    Log::Info("the settings are kept in {}", settingsFile->Name());
+    if (!IsTheOnlyCopy(*settingsFile)) return false;
     const auto window = std::make_shared<Platform::Window>(ProductName, options.size, options.fullscreen);
     // The settings are saved when it ends.
-    World world(AllComponentTypes(), ContentFiles(ContentFolders()), PlayerPorts(window, options.settingsFile),
+    World world(AllComponentTypes(), ContentFiles(ContentFolders()), PlayerPorts(window, settingsFile),
                 std::random_device()());
     world.screenSize = window->GetViewport().size;
     world.Use<Stage>();
@@ -61,6 +102,7 @@ bool RunGame(const GameOptions& options) {
     Settings().SetAll(options.settings);
     Settings().Save();
     if (!LoadFirstScenes(options.scene)) return false;
+    const SaveAtExit saveAtExit;
     RunFrames(world, *window);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "App/CommandLine.h"
 #include "App/Game.h"
 #include "Engine/Core/Log.h"
+#include "Platform/Signals.h"
 #include "Scripts/Utils/Accessibility/Accessibility.h"
 
 using namespace Engine;
@@ -40,6 +41,7 @@ void AddAccessibilityOptions(CLI::App& command, SettingValues& settings) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    Platform::TakeDesktopSignals();
     App::GameOptions options;
     bool verbose = false;
 

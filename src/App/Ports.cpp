@@ -28,11 +28,10 @@ Services CommonPorts(const std::shared_ptr<Window>& window, const std::string& c
 
 }  // namespace
 
-Services PlayerPorts(const std::shared_ptr<Window>& window, const std::string& settingsFile) {
-    Services ports = CommonPorts(window, SdlDevice::PreferredCulture());
+Services PlayerPorts(const std::shared_ptr<Window>& window, std::shared_ptr<SettingsFile> settingsFile) {
+    Services ports = CommonPorts(window, SdlDevice::PreferredCulture({"it", "en"}));
     ports.Bind<AudioOutput>(std::make_shared<MixerOutput>());
-    ports.Bind<SettingsFile>(std::make_shared<PosixSettingsFile>(
-        settingsFile.empty() ? PosixSettingsFile::DefaultPath().string() : settingsFile));
+    ports.Bind<SettingsFile>(std::move(settingsFile));
     return ports;
 }
 

@@ -2,13 +2,15 @@
 
 #include <SDL_filesystem.h>
 #include <fmt/core.h>
-#include <sys/file.h>
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <system_error>
 #include <utility>
+
+#include "Engine/Core/Log.h"
 
 namespace Platform {
 namespace {
@@ -62,7 +64,7 @@ public:
     }
 
     // Until the file is closed. Where the file system has no locks the game does without.
-    void Lock() const { ::flock(descriptor, LOCK_EX); }
+    void Lock() const { calls.flock(descriptor, LOCK_EX); }
 
     // Some file systems report a failed write only here.
     void Close() {
@@ -76,20 +78,76 @@ private:
     int descriptor;
 };
 
-fs::path Resolved(const fs::path& path) {
+// As the system follows links: a link to a file that does not exist yet leads to where that file is to be.
+fs::path Resolved(const fs::path& path, bool& isThroughLink) {
+    // The system's own bound, past which it reports a loop.
+    constexpr int MostLinks = 40;
     std::error_code error;
     fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
-    return error ? path : resolved;
+    if (error) return path;
+    for (int links = 0; links < MostLinks && fs::is_symlink(fs::symlink_status(resolved, error)); ++links) {
+        const fs::path target = fs::read_symlink(resolved, error);
+        if (error) break;
+        resolved = fs::weakly_canonical(resolved.parent_path() / target, error);
+        if (error) return path;
+        isThroughLink = true;
+    }
+    return resolved;
 }
 
 }  // namespace
 
 PosixSettingsFile::PosixSettingsFile(const fs::path& path, FileCalls calls)
-    : path(Resolved(path)), calls(std::move(calls)) {}
+    : path(Resolved(path, isThroughLink)), calls(std::move(calls)) {}
+
+PosixSettingsFile::~PosixSettingsFile() {
+    if (lock >= 0) ::close(lock);
+}
 
 fs::path PosixSettingsFile::DefaultPath() {
     const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, "lumenfold"), SDL_free);
-    return folder ? fs::path(folder.get()) / "settings.txt" : "lumenfold-settings.txt";
+    if (folder) return fs::path(folder.get()) / "settings.txt";
+    // HOME is unset, or its folder cannot be made or written to.
+    std::error_code ignored;
+    fs::path here = fs::absolute("lumenfold-settings.txt", ignored);
+    Log::Warning("there is no data folder for the game ({}): the settings are kept in {}", SDL_GetError(),
+                 here.string());
+    return here;
+}
+
+bool PosixSettingsFile::LockForThisRun() {
+    const std::string lockPath = path.string() + ".lock";
+    const auto goOnWithout = [&](const char* reason) {
+        Log::Warning("cannot lock {}: {}: a second copy of the game on it would not be noticed", lockPath, reason);
+        return true;
+    };
+    try {
+        MakeFolder();
+    } catch (const std::runtime_error& error) {
+        return goOnWithout(error.what());
+    }
+    int descriptor = calls.open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OwnerOnly);
+    const int openFailure = errno;
+    // A read-only folder may hold the lock file of an earlier run, which can still be locked.
+    if (descriptor < 0 && (openFailure == EACCES || openFailure == EROFS || openFailure == EPERM)) {
+        descriptor = calls.open(lockPath.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    }
+    if (descriptor < 0) return goOnWithout(std::strerror(openFailure));
+    while (calls.flock(descriptor, LOCK_EX | LOCK_NB) < 0) {
+        if (errno == EINTR) continue;
+        const int failure = errno;
+        ::close(descriptor);
+        if (failure == EWOULDBLOCK) return false;
+        return goOnWithout(std::strerror(failure));
+    }
+    if (lock >= 0) ::close(lock);
+    lock = descriptor;
+    return true;
+}
+
+// Through a link, the folder that it points into is the user's business.
+void PosixSettingsFile::MakeFolder() const {
+    if (!isThroughLink) fs::create_directories(path.parent_path());
 }
 
 // A folder or a device must be neither waited on nor renamed over.
@@ -105,7 +163,7 @@ std::string PosixSettingsFile::Read() {
 
 void PosixSettingsFile::Replace(const std::string& text) {
     RequireOrdinaryFile();
-    fs::create_directories(path.parent_path());
+    MakeFolder();
     // The temporary file has one name, so that kills leave no litter; the lock keeps a second game out of it.
     const OpenFile folder(calls, path.parent_path(), O_RDONLY | O_DIRECTORY);
     folder.Lock();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "Engine/Ports/Device.h"
 
@@ -9,9 +11,16 @@ namespace Platform {
 // The machine as SDL sees it. Only Android has permissions to ask for; elsewhere everything is granted.
 class SdlDevice final : public Engine::Device {
 public:
-    SdlDevice(std::string productName, std::string version, std::string culture = PreferredCulture());
+    SdlDevice(std::string productName, std::string version, std::string culture);
 
-    static std::string PreferredCulture();
+    using Environment = std::function<const char*(const char*)>;
+
+    // As a program translated into these languages chooses on this system. Where the environment names a locale, that
+    // is, by LC_ALL, LC_MESSAGES or LANG in this order, LANGUAGE may list choices before it, the first of which that
+    // is among the translations wins. "C" and "POSIX", or no locale, stand for untranslated English. An environment
+    // that says nothing at all leaves the choice to SDL, which knows what phones say.
+    static std::string PreferredCulture(const std::vector<std::string>& translations,
+                                        const Environment& environment = std::getenv);
 
     std::string Culture() const override { return culture; }
     std::string ProductName() const override { return productName; }

@@ -4,6 +4,7 @@
 
 #include "Engine/Input/Input.h"
 #include "Platform/Graphics/PictureFiles.h"
+#include "Platform/Signals.h"
 
 using namespace Engine;
 
@@ -57,7 +58,7 @@ Window::News Window::HandleEvents() {
     }
     if (!IsVisible()) SDL_WaitEventTimeout(nullptr, LongestSleepMilliseconds);
 
-    News news;
+    News news{.isClosing = HasHungUp()};
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) {
             news.isClosing = true;

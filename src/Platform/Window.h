@@ -17,7 +17,7 @@ class Window {
 public:
     // What has happened since the last look, besides input.
     struct News {
-        // The window was closed, or the process got SIGINT or SIGTERM.
+        // The window was closed, or the process got SIGINT, SIGTERM or SIGHUP.
         bool isClosing = false;
         // The system may end the process without another word.
         bool wentToBackground = false;

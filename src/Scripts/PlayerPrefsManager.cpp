@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Settings/Settings.h"
+#include "Scripts/Runs/Chapter.h"
 
 using Engine::Settings;
 
@@ -15,6 +17,11 @@ constexpr std::string_view SfxVolumeKey = "SfxVolume";
 
 void SetClamped(std::string_view key, int value, int most) {
     Settings().SetInt(key, std::clamp(value, 0, most));
+}
+
+// A file may have been edited, or damaged, to hold anything.
+int GetClamped(std::string_view key, int whenMissing, int most) {
+    return std::clamp(Settings().GetInt(key, whenMissing), 0, most);
 }
 
 }  // namespace
@@ -63,7 +70,12 @@ void PlayerPrefsManager::SaveAll() {
 }
 
 bool PlayerPrefsManager::HasSavedGame() {
-    return Settings().GetInt(SAVE_GAME_KEY) == 1;
+    if (Settings().GetInt(SAVE_GAME_KEY) != 1) return false;
+    const Chapter saved = Chapter::Saved();
+    if (saved.IsInStory()) return true;
+    Engine::Log::Warning("the saved game is damaged: the story has no run {} chapter {}; it counts as no saved game",
+                         saved.run, saved.number);
+    return false;
 }
 
 void PlayerPrefsManager::ResetPsPfToDefault() {
@@ -92,7 +104,7 @@ void PlayerPrefsManager::SetCurrentChapter(int value) {
 }
 
 int PlayerPrefsManager::GetCurrentPs() {
-    return Settings().GetInt(PsKey, DefaultPsValue);
+    return GetClamped(PsKey, DefaultPsValue, DefaultPsValue);
 }
 
 void PlayerPrefsManager::SetCurrentPs(int value) {
@@ -100,7 +112,7 @@ void PlayerPrefsManager::SetCurrentPs(int value) {
 }
 
 int PlayerPrefsManager::GetCurrentPf() {
-    return Settings().GetInt(PfKey, DefaultPfValue);
+    return GetClamped(PfKey, DefaultPfValue, DefaultPfValue);
 }
 
 void PlayerPrefsManager::SetCurrentPf(int value) {
@@ -108,7 +120,7 @@ void PlayerPrefsManager::SetCurrentPf(int value) {
 }
 
 int PlayerPrefsManager::GetCurrentTPoints() {
-    return Settings().GetInt(TPointsKey, DefaultPointValue);
+    return GetClamped(TPointsKey, DefaultPointValue, MaxPoints);
 }
 
 void PlayerPrefsManager::SetCurrentTPoints(int value) {
@@ -116,7 +128,7 @@ void PlayerPrefsManager::SetCurrentTPoints(int value) {
 }
 
 int PlayerPrefsManager::GetCurrentFPoints() {
-    return Settings().GetInt(FPointsKey, DefaultPointValue);
+    return GetClamped(FPointsKey, DefaultPointValue, MaxPoints);
 }
 
 void PlayerPrefsManager::SetCurrentFPoints(int value) {
@@ -124,7 +136,7 @@ void PlayerPrefsManager::SetCurrentFPoints(int value) {
 }
 
 int PlayerPrefsManager::GetCurrentCPoints() {
-    return Settings().GetInt(CPointsKey, DefaultPointValue);
+    return GetClamped(CPointsKey, DefaultPointValue, MaxPoints);
 }
 
 void PlayerPrefsManager::SetCurrentCPoints(int value) {
@@ -132,7 +144,7 @@ void PlayerPrefsManager::SetCurrentCPoints(int value) {
 }
 
 int PlayerPrefsManager::GetMusicVolume() {
-    return Settings().GetInt(MusicVolumeKey, MaxVolume);
+    return GetClamped(MusicVolumeKey, MaxVolume, MaxVolume);
 }
 
 void PlayerPrefsManager::SetMusicVolume(int value) {
@@ -140,7 +152,7 @@ void PlayerPrefsManager::SetMusicVolume(int value) {
 }
 
 int PlayerPrefsManager::GetSfxVolume() {
-    return Settings().GetInt(SfxVolumeKey, MaxVolume);
+    return GetClamped(SfxVolumeKey, MaxVolume, MaxVolume);
 }
 
 void PlayerPrefsManager::SetSfxVolume(int value) {

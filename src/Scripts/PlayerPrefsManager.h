@@ -33,6 +33,8 @@ public:
     static void ClearSaveGame();
     static void DeleteAllEnemyOutcomes();
     static void SaveAll();
+    // A saved place that the story does not have, as a damaged or edited file may hold, is logged and counts as none.
+    // The debug menu and the tools reach the test boards without it.
     static bool HasSavedGame();
     // Does not save.
     static void ResetPsPfToDefault();
@@ -40,6 +42,7 @@ public:
     // Where the outcome of beating a card with the approach "C", "F" or "T" is remembered.
     static std::string EnemyOutcomeKey(std::string_view cardId, std::string_view approach);
 
+    // Those of the values with a range clamp what is stored to it.
     static int GetCurrentRun();
     static int GetCurrentChapter();
     static int GetCurrentPs();

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "Engine/Settings/Settings.h"
 #include "Engine/Ui/Label.h"
 #include "Orvik/DI/Localization/UILocalizedText.h"
@@ -38,21 +40,38 @@ public:
 TEST_F(LocalizedSceneTest, TheSavedLanguageComesBeforeTheDevicesAndEnglishLast) {
     struct Case {
         const char* culture;
-        const char* saved;
+        std::optional<std::string> saved;
         const char* label;
     };
-    for (const auto& [culture, saved, label] : {Case{"de_DE", nullptr, "Close"}, Case{"it_CH", nullptr, "Chiudi"},
-                                                Case{"it_IT", "en", "Close"}, Case{"en", "fr", "close_button"}}) {
+    const std::string huge(100'000, 'i');
+    // Only "it" and "en" are saved languages: anything else was damaged or edited, and is logged and forgotten.
+    for (const auto& [culture, saved, label] :
+         {Case{"de_DE", {}, "Close"}, Case{"it_CH", {}, "Chiudi"}, Case{"it_IT", "en", "Close"},
+          Case{"en", "it", "Chiudi"}, Case{"en", "fr", "Close"}, Case{"it_IT", "de", "Chiudi"},
+          Case{"en", "IT", "Close"}, Case{"it_IT", "it ", "Chiudi"}, Case{"it_IT", "", "Chiudi"},
+          Case{"en", std::string("it\0", 3), "Close"}, Case{"it_IT", "\xFF\xFE\n", "Chiudi"},
+          Case{"en", huge, "Close"}}) {
+        SCOPED_TRACE(saved.value_or("nothing saved"));
         Restart();
         ports.device->culture = culture;
-        if (saved) Settings().SetString("Lang", saved);
+        if (saved) Settings().SetString("Lang", *saved);
         // The label stands first, and still finds the table filled.
         LoadYaml(R"(
 - {name: Label, MeshText: , TextUiTranslator: {key: close_button}}
 - {name: Texts, UIInstaller: , LocalUILoader: {fileITA: interface_it, fileENG: interface_en}}
 )");
         EXPECT_EQ(Get<Label>("Label").text, label) << culture;
+        const bool isKnown = !saved || *saved == "it" || *saved == "en";
+        EXPECT_EQ(log.Count("is not one the game has"), isKnown ? 0 : 1);
+        EXPECT_EQ(Settings().Has("Lang"), isKnown && saved);
+        for (const std::string& message : log.messages) EXPECT_LT(message.size(), 200u);
+        log.messages.clear();
     }
+    Restart();
+    Settings().SetInt("Lang", 1);
+    LoadYaml("[{name: Texts, UIInstaller: , LocalUILoader: {fileITA: interface_it, fileENG: interface_en}}]");
+    EXPECT_EQ(Service<UIManager>().CurrentLanguage(), "en");
+    EXPECT_EQ(log.Count("the stored language 1 is not one the game has: the device's, \"en\", takes its place"), 1);
 }
 
 TEST_F(LocalizedSceneTest, AMissingOrMalformedAssetIsLoggedAndStopsTheLoader) {

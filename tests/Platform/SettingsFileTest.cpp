@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <optional>
 #include <random>
 
 #include "Engine/Settings/Settings.h"
@@ -164,11 +165,45 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsNotReplacedUntilItHasBeenKeptAside) {
     EXPECT_EQ(folder.Read("settings"), NewText);
 }
 
-TEST_F(SettingsFileTest, ALinkIsFollowedAndWhatIsNoFileIsLeftAlone) {
-    folder.Write("target", OldText);
-    fs::create_symlink(folder / "target", folder / "link");
-    PosixSettingsFile(folder / "link").Replace(NewText);
-    EXPECT_EQ(folder.Read("target"), NewText);
+TEST_F(SettingsFileTest, ALinkIsWrittenThroughAlsoBeforeItsTargetExistsAndWhatIsNoFileIsLeftAlone) {
+    fs::create_directories(folder / "real");
+    folder.Write("real/existing", OldText);
+    struct Shape {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;
+        const char* target;
+    };
+    const std::vector<Shape> shapes{
+        {"to a file", {{"link", "real/existing"}}, "real/existing"},
+        {"to no file yet", {{"link", "real/missing"}}, "real/missing"},
+        {"by an absolute path", {{"link", (folder / "real/absolute").string()}}, "real/absolute"},
+        {"through a chain", {{"link", "hop"}, {"hop", "real/../real/chained"}}, "real/chained"},
+        {"from another folder", {{"real/link", "../outside"}}, "outside"},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        for (const auto& [name, target] : shape.links) fs::create_symlink(target, folder / name);
+        PosixSettingsFile file(folder / shape.links.front().first);
+        SettingsStore(file).SetInt("Run", 2);
+        EXPECT_EQ(folder.Read(shape.target), NewText);
+        for (const auto& [name, target] : shape.links) EXPECT_TRUE(fs::is_symlink(folder / name)) << name;
+        for (const auto& [name, target] : shape.links) fs::remove(folder / name);
+    }
+
+    // Where the folder that it points into is missing, say a drive that is not there, nothing is made.
+    fs::create_symlink(folder / "unplugged/settings", folder / "link");
+    SettingsStore(*std::make_unique<PosixSettingsFile>(folder / "link")).SetInt("Run", 2);
+    EXPECT_TRUE(log.TakeError("cannot save"));
+    EXPECT_FALSE(fs::exists(folder / "unplugged"));
+    EXPECT_TRUE(fs::is_symlink(folder / "link"));
+    fs::remove(folder / "link");
+
+    // A loop is refused, and left as it is.
+    fs::create_symlink("loop", folder / "loop");
+    SettingsStore(*std::make_unique<PosixSettingsFile>(folder / "loop")).SetInt("Run", 2);
+    EXPECT_TRUE(log.TakeError("cannot read"));
+    EXPECT_TRUE(log.TakeError("cannot save"));
+    EXPECT_TRUE(fs::is_symlink(folder / "loop"));
 
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), S_IRWXU), 0);
     PosixSettingsFile pipe(folder / "pipe");
@@ -176,6 +211,156 @@ TEST_F(SettingsFileTest, ALinkIsFollowedAndWhatIsNoFileIsLeftAlone) {
     EXPECT_TRUE(log.TakeError("cannot read"));
     EXPECT_TRUE(log.TakeError("cannot save"));
     EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
+}
+
+TEST_F(SettingsFileTest, AByteOrderMarkCostsNoSettingAndNoDamagedCopy) {
+    PosixSettingsFile file(folder / "settings");
+    for (const std::string& text : {"\xEF\xBB\xBF" + OldText, std::string("\xEF\xBB\xBF\r\n") + OldText}) {
+        folder.Write("settings", text);
+        SettingsStore store(file);
+        EXPECT_EQ(store.GetInt("Run"), 1);
+        store.SetInt("Run", 2);
+        store.Save();
+        EXPECT_EQ(folder.Read("settings"), NewText);
+    }
+    // Only at the start: elsewhere it belongs to no setting.
+    folder.Write("settings", OldText + "\xEF\xBB\xBF\"B\" = 1\n");
+    EXPECT_FALSE(SettingsStore(file).Has("B"));
+    EXPECT_TRUE(log.TakeError("damaged at line 2"));
+    EXPECT_FALSE(fs::exists(folder / "settings.damaged-2"));
+}
+
+TEST_F(SettingsFileTest, OneProcessAtATimeHoldsAFileWhicheverNameItIsGivenAndHoweverTheLastOneEnded) {
+    // A lock file left by an earlier run is no lock.
+    folder.Write("settings.lock", "");
+    auto first = std::make_unique<PosixSettingsFile>(folder / "settings");
+    ASSERT_TRUE(first->LockForThisRun());
+    fs::create_symlink("settings", folder / "link");
+    for (const char* name : {"settings", "link", "./settings"}) {
+        EXPECT_FALSE(PosixSettingsFile(folder / name).LockForThisRun()) << name;
+    }
+    EXPECT_TRUE(PosixSettingsFile(folder / "other").LockForThisRun());
+    first.reset();
+
+    // A process that is killed lets go.
+    std::array<int, 2> hasLocked{};
+    ASSERT_EQ(pipe(hasLocked.data()), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PosixSettingsFile file(folder / "settings");
+        if (!file.LockForThisRun()) _exit(1);
+        close(hasLocked[1]);
+        for (;;) pause();
+    }
+    close(hasLocked[1]);
+    char nothing = 0;
+    EXPECT_EQ(read(hasLocked[0], &nothing, 1), 0);
+    close(hasLocked[0]);
+    EXPECT_FALSE(PosixSettingsFile(folder / "settings").LockForThisRun());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(PosixSettingsFile(folder / "settings").LockForThisRun());
+    EXPECT_EQ(log.Count("cannot lock"), 0);
+}
+
+// As a double click on the desktop entry, or a script, may start them.
+TEST_F(SettingsFileTest, OfManyCopiesStartedAtOnceOnOneFileExactlyOneHoldsIt) {
+    constexpr int Copies = 8;
+    Rounds{.shortForm = 5, .longForm = 300}.Play([&](unsigned seed) {
+        fs::remove(folder / "settings.lock");
+        std::array<int, 2> results{};
+        std::array<int, 2> release{};
+        ASSERT_EQ(pipe(results.data()), 0);
+        ASSERT_EQ(pipe(release.data()), 0);
+        std::vector<pid_t> copies;
+        for (int copy = 0; copy < Copies; ++copy) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                close(release[1]);
+                usleep(std::mt19937(seed + copy)() % 2000);
+                // Some by a name of their own for it.
+                PosixSettingsFile file(folder / (copy % 2 == 0 ? "settings" : "./settings"));
+                const char won = file.LockForThisRun() ? 1 : 0;
+                if (write(results[1], &won, 1) != 1) _exit(2);
+                // Holds on until all have tried.
+                char nothing = 0;
+                _exit(read(release[0], &nothing, 1) == 0 ? 0 : 3);
+            }
+            copies.push_back(child);
+        }
+        close(results[1]);
+        close(release[0]);
+        int holders = 0;
+        int answers = 0;
+        for (char won = 0; answers < Copies && read(results[0], &won, 1) == 1; ++answers) holders += won;
+        close(results[0]);
+        close(release[1]);
+        for (const pid_t child : copies) waitpid(child, nullptr, 0);
+        ASSERT_EQ(answers, Copies);
+        ASSERT_EQ(holders, 1);
+    });
+}
+
+TEST_F(SettingsFileTest, WhereNoLockCanBeHadTheGameGoesOnAndSaysSo) {
+    struct Case {
+        const char* name;
+        int openFailure;
+        int lockFailure;
+        bool isLocked;
+    };
+    // A read-only folder may still hold the lock file of an earlier run, which can be locked as it is.
+    const std::vector<Case> cases{{"no locks on the file system", 0, ENOLCK, false},
+                                  {"locks not offered", 0, EOPNOTSUPP, false},
+                                  {"a read-only folder", EROFS, 0, true},
+                                  {"a folder that is not one's own", EACCES, 0, true},
+                                  {"a lock file that cannot be made", EIO, 0, false}};
+    folder.Write("settings.lock", "");
+    for (const Case& shape : cases) {
+        SCOPED_TRACE(shape.name);
+        FileCalls calls;
+        calls.open = [&](const char* path, int flags, mode_t mode) {
+            if (shape.openFailure != 0 && (flags & O_ACCMODE) != O_RDONLY) {
+                errno = shape.openFailure;
+                return -1;
+            }
+            return ::open(path, flags, mode);
+        };
+        calls.flock = [&](int descriptor, int operation) {
+            if (shape.lockFailure == 0) return ::flock(descriptor, operation);
+            errno = shape.lockFailure;
+            return -1;
+        };
+        PosixSettingsFile file(folder / "settings", calls);
+        EXPECT_TRUE(file.LockForThisRun());
+        EXPECT_EQ(log.Count("cannot lock " + (folder / "settings.lock").string()), shape.isLocked ? 0 : 1);
+        EXPECT_EQ(PosixSettingsFile(folder / "settings").LockForThisRun(), !shape.isLocked);
+        log.messages.clear();
+    }
+}
+
+TEST_F(SettingsFileTest, WithoutAHomeFolderTheSettingsAreKeptInTheWorkingFolderAndTheLogSaysWhere) {
+    const std::optional<std::string> home = std::getenv("HOME") ? std::optional(std::getenv("HOME")) : std::nullopt;
+    const std::optional<std::string> data =
+        std::getenv("XDG_DATA_HOME") ? std::optional(std::getenv("XDG_DATA_HOME")) : std::nullopt;
+    const fs::path here = fs::current_path() / "lumenfold-settings.txt";
+    unsetenv("XDG_DATA_HOME");
+    // Unset; a folder where none can be made, even by root; a file.
+    folder.Write("file", "");
+    for (const std::optional<std::string>& value :
+         {std::optional<std::string>(), std::optional<std::string>("/proc/self"),
+          std::optional((folder / "file").string())}) {
+        value ? setenv("HOME", value->c_str(), 1) : unsetenv("HOME");
+        EXPECT_EQ(PosixSettingsFile::DefaultPath(), here) << value.value_or("unset");
+        EXPECT_EQ(log.Count("the settings are kept in " + here.string()), 1) << value.value_or("unset");
+        log.messages.clear();
+    }
+    setenv("HOME", folder.path.c_str(), 1);
+    EXPECT_EQ(PosixSettingsFile::DefaultPath(), folder / ".local/share/lumenfold/settings.txt");
+    EXPECT_EQ(log.Count("settings are kept"), 0);
+    home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
+    if (data) setenv("XDG_DATA_HOME", data->c_str(), 1);
 }
 
 TEST_F(SettingsFileTest, AKillInTheMiddleOfSavingLeavesOneWholeSave) {

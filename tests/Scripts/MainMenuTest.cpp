@@ -11,6 +11,7 @@
 #include "Orvik/Localization/TutorialManager.h"
 #include "Orvik/Localization/UIManager.h"
 #include "Scripts/PlayerPrefsManager.h"
+#include "Scripts/Runs/Chapter.h"
 #include "Support/Gestures.h"
 #include "Support/WorldTest.h"
 
@@ -58,19 +59,34 @@ public:
     }
 };
 
-TEST_F(MainMenuTest, WithoutASaveOnlyANewGameCanStartAndItAsksNothing) {
-    Open();
-    EXPECT_THAT(ports.audio->Playing(), ElementsAre("menu"));
-    EXPECT_FALSE(IsShown("Bookmark"));
-    EXPECT_EQ(Get<Button>("ContinueButton").colors.normal, (Color{0.5f, 0.5f, 0.5f, 1}));
-    Press("ContinueButton");
-    Wait(2);
-    EXPECT_FALSE(HasLeft());
+// A saved place that the story does not have, as a damaged or edited file may hold, is logged and counts as no save.
+// The debug menu reaches the test boards of run 0 without one.
+TEST_F(MainMenuTest, WithoutASaveOrWithOneOutsideTheStoryOnlyANewGameCanStartAndItAsksNothing) {
+    for (const std::optional<Chapter> place :
+         {std::optional<Chapter>(), std::optional(Chapter{1, 5}), std::optional(Chapter{3, 1}),
+          std::optional(Chapter{INT_MAX, INT_MAX}), std::optional(Chapter{2, -1}), std::optional(Chapter{1, 0}),
+          std::optional(Chapter{0, 0}), std::optional(Chapter{INT_MIN, 1})}) {
+        SCOPED_TRACE(place ? fmt::format("run {} chapter {}", place->run, place->number) : "no save");
+        Restart();
+        if (place) PlayerPrefsManager::SaveEndOfChapterDefault(place->run, place->number);
+        Open();
+        const std::string warning =
+            place ? fmt::format("the story has no run {} chapter {}", place->run, place->number) : "the story has no";
+        EXPECT_EQ(log.Count(warning), place ? 1 : 0);
+        EXPECT_THAT(ports.audio->Playing(), ElementsAre("menu"));
+        EXPECT_FALSE(IsShown("Bookmark"));
+        EXPECT_EQ(Get<Button>("ContinueButton").colors.normal, (Color{0.5f, 0.5f, 0.5f, 1}));
+        Press("ContinueButton");
+        Wait(2);
+        EXPECT_FALSE(HasLeft());
 
-    Press("NewGameButton");
-    EXPECT_FALSE(IsShown("WarningPanel"));
-    Wait(2.2f);
-    EXPECT_TRUE(HasLeft());
+        Press("NewGameButton");
+        EXPECT_FALSE(IsShown("WarningPanel"));
+        Wait(2.2f);
+        ASSERT_TRUE(HasLeft());
+        EXPECT_EQ(Chapter::Saved(), (Chapter{1, 1}));
+        log.messages.clear();
+    }
 }
 
 TEST_F(MainMenuTest, ContinueKeepsTheProgressAndDisarmsTheMenu) {
@@ -105,9 +121,21 @@ TEST_F(MainMenuTest, ContinuingWhileTheMenuIsStillAppearingLeavesInTheDark) {
     EXPECT_EQ(lastAlpha, 1);
 }
 
-TEST_F(MainMenuTest, ARunWithoutANameShowsItsNumber) {
-    OpenWithSave(4);
-    EXPECT_EQ(Text("Run"), "RUN 4");
+// Stored languages other than "it" and "en" are a matter of the loaders; the menu names the one that replaced it.
+TEST_F(MainMenuTest, AnUnknownLanguageGivesWayToTheDevicesAndTheStepperGoesOnFromThere) {
+    for (const char* culture : {"en_GB", "it_IT"}) {
+        Restart();
+        ports.device->culture = culture;
+        Settings().SetString("Lang", "fr");
+        Open();
+        const bool isItalian = culture[0] == 'i';
+        EXPECT_EQ(Text("Language/Stepper/Value"), isItalian ? "Italiano" : "English");
+        EXPECT_THAT(AllTexts(), testing::Contains(isItalian ? "Nuova partita" : "New game"));
+        Press("SettingsButton");
+        Press("Language/Stepper/Plus");
+        EXPECT_EQ(Saved("Lang"), isItalian ? "en" : "it");
+        log.messages.clear();
+    }
 }
 
 TEST_F(MainMenuTest, ANewGameReplacesASaveOnlyAfterAYesAndTheFade) {
@@ -206,14 +234,6 @@ TEST_F(MainMenuTest, ALanguageSwitchReachesEveryLabelAtOnceAndTheVoiceOnTheWayOu
     Press("SettingsButton");
     Press("Language/Stepper/Plus");
     EXPECT_EQ(italian, AllTexts());
-}
-
-TEST_F(MainMenuTest, AnUnknownLanguageSwitchesToEnglish) {
-    Settings().SetString("Lang", "fr");
-    Open();
-    Press("SettingsButton");
-    Press("Language/Stepper/Plus");
-    EXPECT_EQ(Saved("Lang"), "en");
 }
 
 TEST_F(MainMenuTest, TheShortcutWantsItsThreeButtonsInOrderAndInTime) {

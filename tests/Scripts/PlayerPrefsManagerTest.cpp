@@ -41,6 +41,33 @@ TEST_F(PlayerPrefsManagerTest, SingleValuesHaveDefaultsAreClampedAndLastWithoutB
     for (const Value& value : values) EXPECT_EQ(Settings().GetInt(value.key, 99), value.least) << value.key;
 }
 
+// As an edited or damaged file may hold them.
+TEST_F(PlayerPrefsManagerTest, SavedPointsBarsAndVolumesOutsideTheirRangesAreClampedAsTheyAreLoaded) {
+    struct Value {
+        const char* key;
+        int (*get)();
+        int most;
+    };
+    const std::vector<Value> values{
+        {"CurrentPsValue", Prefs::GetCurrentPs, 20},     {"CurrentPfValue", Prefs::GetCurrentPf, 20},
+        {"CurrentTPoints", Prefs::GetCurrentTPoints, 9}, {"CurrentFPoints", Prefs::GetCurrentFPoints, 9},
+        {"CurrentCPoints", Prefs::GetCurrentCPoints, 9}, {"MusicVolume", Prefs::GetMusicVolume, 10},
+        {"SfxVolume", Prefs::GetSfxVolume, 10},
+    };
+    for (const Value& value : values) {
+        for (const auto& [stored, loaded] : std::vector<std::pair<int, int>>{{INT_MIN, 0},
+                                                                             {-1, 0},
+                                                                             {0, 0},
+                                                                             {value.most, value.most},
+                                                                             {value.most + 1, value.most},
+                                                                             {INT_MAX, value.most}}) {
+            ports.settingsFile->text = fmt::format("\"{}\" = {}\n", value.key, stored);
+            Restart();
+            EXPECT_EQ(value.get(), loaded) << value.key << " = " << stored;
+        }
+    }
+}
+
 TEST_F(PlayerPrefsManagerTest, AGameIsSavedClearedAndBegunAgainDurably) {
     const FakeSettingsFile& file = *ports.settingsFile;
     Prefs::SetCurrentPs(4);

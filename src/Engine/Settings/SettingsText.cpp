@@ -73,6 +73,9 @@ std::string FormatSettings(const SettingValues& values) {
 }
 
 ParsedSettings ParseSettings(std::string_view text) {
+    // Some editors begin a file in UTF-8 with a byte-order mark.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     ParsedSettings parsed;
     // Line by line in place, so that a file of empty lines costs nothing.
     for (int lineNumber = 1;; ++lineNumber) {

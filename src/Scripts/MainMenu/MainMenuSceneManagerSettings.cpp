@@ -5,10 +5,10 @@
 #include "Orvik/Localization/CardDeckManager.h"
 #include "Orvik/Localization/ChapterManager.h"
 #include "Orvik/Localization/DialogueManager.h"
+#include "Orvik/Localization/StoredLanguage.h"
 #include "Orvik/Localization/TutorialManager.h"
 #include "Orvik/Localization/UIManager.h"
 #include "Scripts/MainMenu/MainMenuSceneManager.h"
-#include "Scripts/MainMenu/StoredLanguage.h"
 #include "Scripts/PlayerPrefsManager.h"
 #include "Scripts/Utils/VolumeStepper.h"
 
@@ -47,7 +47,7 @@ void MainMenuSceneManager::SetUpSettings() {
     VolumeStepper::Apply(Channel::Music, musicVolume, musicVolumeText);
     VolumeStepper::Apply(Channel::Effects, sfxVolume, sfxVolumeText);
 
-    currentLang = StoredLanguage::Read();
+    currentLang = Orvik::Localization::StoredLanguage::Read();
     ShowLanguageName();
 }
 
@@ -59,7 +59,7 @@ void MainMenuSceneManager::OnNextLanguageClick() {
 void MainMenuSceneManager::ApplyLanguage() {
     currentLang = currentLang == "en" ? "it" : "en";
     ShowLanguageName();
-    StoredLanguage::Save(currentLang);
+    Orvik::Localization::StoredLanguage::Save(currentLang);
     UpdateLanguageInLocManagers();
     SetTexts();
     SetRunInfoText();

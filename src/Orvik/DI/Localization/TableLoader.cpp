@@ -3,11 +3,10 @@
 #include <fmt/core.h>
 
 #include "Engine/Core/World.h"
-#include "Engine/Ports/Device.h"
-#include "Engine/Settings/Settings.h"
 #include "Engine/Unicode/Unicode.h"
 #include "Orvik/Localization/Sources/CsvLocalizationSource.h"
 #include "Orvik/Localization/Sources/FormatException.h"
+#include "Orvik/Localization/StoredLanguage.h"
 #include "Orvik/Localization/TableService.h"
 #include "Orvik/Parsers/StupidCsvParser.h"
 
@@ -29,9 +28,7 @@ void TableLoader::OnCreate() {
     Read(*fileITA);
     Read(*fileENG);
 
-    manager->SetCurrentLanguage("en");
-    if (Port<Device>().IsItalian()) manager->SetCurrentLanguage("it");
-    manager->SetCurrentLanguage(Settings().GetString("Lang", manager->CurrentLanguage()));
+    manager->SetCurrentLanguage(StoredLanguage::Read());
 }
 
 void TableLoader::Read(const TextAsset& file) const {
