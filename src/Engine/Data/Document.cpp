@@ -6,6 +6,7 @@
 #include <yaml-cpp/parser.h>
 
 #include <algorithm>
+#include <array>
 #include <istream>
 #include <map>
 #include <streambuf>
@@ -40,9 +41,14 @@ std::size_t MarksAt(std::string_view text, std::size_t at) {
     const char character = text[at];
     const char before = at == 0 ? '\n' : text[at - 1];
     const char after = at + 1 == text.size() ? '\n' : text[at + 1];
-    std::size_t marks = 0;
+    static constexpr auto IsIndicator = [] {
+        std::array<bool, 256> isIndicator{};
+        for (const char indicator : std::string_view("[]{},:?&*!\"'"))
+            isIndicator[static_cast<unsigned char>(indicator)] = true;
+        return isIndicator;
+    }();
+    std::size_t marks = IsIndicator[static_cast<unsigned char>(character)];
     if (before == '\n' && !IsBlank(character) && !IsBreak(character)) ++marks;
-    if (std::string_view("[]{},:?&*!\"'").find(character) != std::string_view::npos) ++marks;
     if (character == '#' && (IsBlank(before) || before == '\n')) ++marks;
     if (character == '-' && (IsBlank(after) || IsBreak(after))) ++marks;
     return marks;
