@@ -125,6 +125,10 @@ const Shape HostileShapes[] = {
          }
          return dice.OneIn(3) ? text : text + (isMap ? "}\n" : "]\n");
      }},
+    {"runs of any pieces of tokens", false,
+     [](const std::string&, Dice& dice) {
+         return HostileYaml(static_cast<unsigned>(dice.Below(1'000'000)), SizeFor(dice, 10 * KiB, MiB));
+     }},
     // As many objects as a file may hold, each found by its name from the one before and each enrolled among the
     // colliders: a scene of thousands of objects loads in time linear in its size.
     {"many objects", false,

@@ -32,8 +32,8 @@ void LimitGrowthTo(std::size_t bytes) {
     setrlimit(RLIMIT_AS, &bound);
 }
 
-// Ends the process with 0 when the load ends in a refusal that says this, or is read when there is no complaint, and
-// tells how it ended otherwise.
+// Ends the process with 0 when the load ends in a refusal that says this, or in any refusal of the content or none when
+// there is no complaint, and tells how it ended otherwise.
 template <class Load>
 [[noreturn]] void EndWith(const Load& load, const std::string& complaint) {
     try {
@@ -341,6 +341,21 @@ TEST(DocumentDeathTest, ADamagedFileIsRefusedBeforeItCostsMoreThan64MiB) {
             },
             testing::ExitedWithCode(0), "")
             << shape;
+    }
+}
+
+// Whatever a file hides its brackets behind, and whichever pieces of tokens it is made of.
+TEST(DocumentDeathTest, AFileOfRunsOfAnyPiecesCostsNoMoreThan64MiB) {
+    if (!CanBoundAddressSpace) GTEST_SKIP() << "the address space cannot be bounded under the sanitizers";
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        const std::string text = HostileYaml(seed, Document::MaxBytes);
+        EXPECT_EXIT(
+            {
+                LimitGrowthTo(BudgetBytes);
+                EndWith([&] { Document::Parse("boards/Bad.yaml", text); }, "");
+            },
+            testing::ExitedWithCode(0), "")
+            << "seed " << seed;
     }
 }
 
