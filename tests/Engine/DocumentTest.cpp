@@ -417,9 +417,10 @@ TEST(DocumentTest, ALargeFileWhoseTextsHoldBracketsIsRead) {
     EXPECT_EQ(last.Find("cells")->items.at(2).text, "}");
 }
 
-// A bound is a promise both ways: a text whose next line begins with a bracket or a quote, and a list in brackets
-// longer than 64 KiB, are read as the library reads them.
-TEST(DocumentTest, AnHonestFileJustPastABoundOfTheBracketsIsRead) {
+// A bound is a promise both ways: a text whose next line begins with a bracket or a quote, a list in brackets longer
+// than 64 KiB, one that the parser reads whole just within its bound, and a text as long as a file may be are read as
+// the library reads them.
+TEST(DocumentTest, AnHonestFileNearABoundIsRead) {
     const std::string object = "- name: Row\n  cells: [a, \"b\", {c: d}]\n  note: |\n    [[ {{\n";
     const struct {
         const char* shape;
@@ -431,6 +432,10 @@ TEST(DocumentTest, AnHonestFileJustPastABoundOfTheBracketsIsRead) {
         {"a text that goes on with a row of brackets", "- text: The lantern\n   " + std::string(120, '[') + "\n", 1},
         {"a text that goes on with a quote", "- text: The lantern\n   \"is lit\n" + Repeated(object, 2'500), 2'501},
         {"a list of a key, far longer than 64 KiB", "- cardTypes: [" + Repeated("card1, ", 60'000) + "card1]\n", 1},
+        {"a text as long as a file may be, of prose as the dialogues write it",
+         "- text: |\n" +
+             Repeated("    The lantern is lit and the wolf is gone, she says to the boy at the door.\n", 13'400),
+         1},
         {"a list that is an item, of 57,000 marks", "- [" + Repeated("card1, ", 56'990) + "card1]\n", 1},
     };
     for (const auto& [shape, text, items] : honest) {

@@ -36,7 +36,7 @@ bool IsBreak(char character) {
 
 // How many of the marks that the parser's tokens begin with stand at this offset: each indicator, a comment's "#", a
 // "-" that begins an item, and the first character of a line. Plain, quoted and block texts hold them too, which only
-// matters to one text of more than 65,536 of them, some two megabytes of prose.
+// matters to one text of more than 65,536 of them: the dialogues' prose holds one in 64 bytes.
 std::size_t MarksAt(std::string_view text, std::size_t at) {
     const char character = text[at];
     const char before = at == 0 ? '\n' : text[at - 1];
