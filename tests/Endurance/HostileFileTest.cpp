@@ -95,6 +95,40 @@ const Shape HostileShapes[] = {
          }
          return text;
      }},
+    // A text that goes on over lines that begin as a list, a map or a quoted text would: the file is read as a file of
+    // its kind is.
+    {"a text over lines", false,
+     [](const std::string& original, Dice& dice) {
+         std::string text = original.starts_with("-") ? "- name: Note\n  note: The lantern" : "note: The lantern";
+         const std::string lineStarts[] = {"{see the note", "[1", "\"quoted", "'it", "&x *y !z", std::string(150, '[')};
+         for (std::size_t line = SizeFor(dice, 1, 2000); line > 0; --line) text += "\n    " + dice.AnyOf(lineStarts);
+         return dice.OneIn(2) ? text + "\n" + original : original + "\n" + text + "\n";
+     }},
+    // Brackets where a scan of the file would take them for a text, behind a text's next line that begins with a
+    // quote: the parser holds them all unread until it knows what the list is.
+    {"brackets behind a text", false,
+     [](const std::string&, Dice& dice) {
+         const std::string hidden = dice.OneIn(2) ? "\"that goes on" : "{see the note";
+         const std::string brackets = dice.OneIn(2) ? "[" : "{a,";
+         return "rows: 9\nnote: a text\n  " + hidden + "\n" +
+                Repeated(brackets, SizeFor(dice, 100, MiB - 100) / brackets.size());
+     }},
+    // A list in brackets that is an item of a list, which the parser reads whole: as many marks as the bound lets
+    // through, or more.
+    {"a held list", false,
+     [](const std::string& original, Dice& dice) {
+         const bool isMap = dice.OneIn(2);
+         std::string text = original.starts_with("-") ? original : "";
+         text += isMap ? "- {" : "- [";
+         for (std::size_t item = 0, count = SizeFor(dice, 1000, 70'000); item < count; ++item) {
+             text += isMap ? fmt::format("k{}: ,", item) : "card1,";
+         }
+         return dice.OneIn(3) ? text : text + (isMap ? "}\n" : "]\n");
+     }},
+    {"runs of any pieces of tokens", false,
+     [](const std::string&, Dice& dice) {
+         return HostileYaml(static_cast<unsigned>(dice.Below(1'000'000)), SizeFor(dice, 10 * KiB, MiB));
+     }},
     // As many objects as a file may hold, each found by its name from the one before and each enrolled among the
     // colliders: a scene of thousands of objects loads in time linear in its size.
     {"many objects", false,

@@ -9,6 +9,7 @@
 #include "App/Startup.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/Data/Document.h"
 #include "Engine/Scenes/SceneList.h"
 #include "Engine/Unicode/Unicode.h"
 #include "Orvik/Localization/Sources/CsvLocalizationSource.h"
@@ -118,6 +119,23 @@ void MeasureLargeScene(int objects) {
                loading * 1e3);
 }
 
+// A file as large as a file may be, of objects written as scenes are, in both styles, read many times over.
+void MeasureDocument() {
+    constexpr int Reads = 10;
+    std::string text;
+    for (int object = 0; text.size() + 200 < Document::MaxBytes; ++object) {
+        text += fmt::format(
+            "- name: Object{}\n  Image: {{sprite: ui/frame, color: [1, 1, 1, 0.5]}}\n  Label:\n    text: "
+            "\"A lantern, lit\"  # the first\n    size: 40\n",
+            object);
+    }
+    const double reading = SecondsOf([&] {
+        for (int read = 0; read < Reads; ++read) Document::Parse("scenes/Large.yaml", text);
+    });
+    fmt::print("a YAML file of {:.1f} MB read at {:.1f} MB/s\n", static_cast<double>(text.size()) / 1e6,
+               static_cast<double>(text.size()) * Reads / 1e6 / reading);
+}
+
 void MeasureGame() {
     std::optional<World> world;
     const double startUp = SecondsOf([&] {
@@ -131,6 +149,7 @@ void MeasureGame() {
     for (int chapter = 1; chapter <= 5; ++chapter) MeasureChapter(2, chapter);
     MeasurePopup();
     for (const int objects : {3'000, 12'000}) MeasureLargeScene(objects);
+    MeasureDocument();
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

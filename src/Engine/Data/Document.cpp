@@ -6,6 +6,7 @@
 #include <yaml-cpp/parser.h>
 
 #include <algorithm>
+#include <array>
 #include <istream>
 #include <map>
 #include <streambuf>
@@ -20,164 +21,84 @@ namespace {
 constexpr std::size_t MaxDepth = 100;
 // Counted as the nodes and the bytes of their texts, copies made by aliases included; no real file needs 100 KiB.
 constexpr std::size_t MaxTreeBytes = std::size_t{16} << 20;
-// The parser reads a list or map in brackets whole before it hands on any of it, at some hundred bytes of memory for
-// each byte of text. A real one is a board's cells, a few KiB.
-constexpr std::size_t MaxFlowBytes = std::size_t{64} << 10;
+// The parser hands a value on once it knows what the value is. Until then it holds what it has read beyond it, at up to
+// four tokens, some 370 bytes, for each of the marks below, and 24 MiB at the bound: a list or map in brackets that is
+// an item of a list or the whole file is read whole, since it may yet turn out to be a key. One that is a key's value
+// is handed on item by item. A real one holds a few dozen marks.
+constexpr std::size_t MaxMarksAhead = std::size_t{1} << 16;
 
-// Lets the parser read the text where it lies rather than from a copy.
-class TextBuffer final : public std::streambuf {
+bool IsBlank(char character) {
+    return character == ' ' || character == '\t';
+}
+bool IsBreak(char character) {
+    return character == '\n' || character == '\r';
+}
+
+// How many of the marks that the parser's tokens begin with stand at this offset: each indicator, a comment's "#", a
+// "-" that begins an item, and the first character of a line. Plain, quoted and block texts hold them too, which only
+// matters to one text of more than 65,536 of them: the dialogues' prose holds one in 64 bytes.
+std::size_t MarksAt(std::string_view text, std::size_t at) {
+    const char character = text[at];
+    const char before = at == 0 ? '\n' : text[at - 1];
+    const char after = at + 1 == text.size() ? '\n' : text[at + 1];
+    static constexpr auto IsIndicator = [] {
+        std::array<bool, 256> isIndicator{};
+        for (const char indicator : std::string_view("[]{},:?&*!\"'"))
+            isIndicator[static_cast<unsigned char>(indicator)] = true;
+        return isIndicator;
+    }();
+    std::size_t marks = IsIndicator[static_cast<unsigned char>(character)];
+    if (before == '\n' && !IsBlank(character) && !IsBreak(character)) ++marks;
+    if (character == '#' && (IsBlank(before) || before == '\n')) ++marks;
+    if (character == '-' && (IsBlank(after) || IsBreak(after))) ++marks;
+    return marks;
+}
+
+// Lets the parser read the text where it lies rather than from a copy, a piece at a time, and refuses it the next piece
+// while it holds more marks than the bound that it has read and not yet handed on: whatever a file hides its brackets
+// behind, they cost no more than that.
+class LookAheadBuffer final : public std::streambuf {
 public:
-    explicit TextBuffer(const std::string& text) {
+    // The mark of the last value handed on: the parser holds nothing from before it.
+    LookAheadBuffer(std::string_view text, const YAML::Mark& handedOn) : text(text), handedOn(handedOn) {
         // The get area is only read.
         char* const begin = const_cast<char*>(text.data());
-        setg(begin, begin, begin + text.size());
-    }
-};
-
-// Measures, before the parser sees the text, how deep its lists and maps in brackets nest and how long each is. It
-// knows quotes, comments and block scalars well enough for real files, and where it errs it sees brackets that plain
-// text holds, which only matters to a file past the bounds anyway.
-class FlowScan {
-public:
-    explicit FlowScan(std::string_view text) : text(text) {}
-
-    // The offset of the first bracket beyond the bounds, and what is wrong with it; npos when there is none.
-    std::pair<std::size_t, const char*> FirstProblem() {
-        while (at < text.size()) {
-            if (const char* problem = Step()) return {problemAt, problem};
-        }
-        if (depth > 0 && text.size() - flowStart > MaxFlowBytes) return {flowStart, LongFlow};
-        return {std::string_view::npos, nullptr};
+        setg(begin, begin, begin);
     }
 
 private:
-    static constexpr const char* DeepFlow = "the lists and maps nest more than 100 deep";
-    static constexpr const char* LongFlow = "a list or map in brackets is longer than 64 KiB";
+    static constexpr std::size_t PieceBytes = 4096;
 
-    static bool IsBlank(char character) { return character == ' ' || character == '\t'; }
-    static bool IsBreak(char character) { return character == '\n' || character == '\r'; }
-    static bool IsFlowIndicator(char character) { return std::string_view(",[]{}").find(character) != npos; }
-    bool EndsWord(std::size_t offset) const {
-        return offset >= text.size() || IsBlank(text[offset]) || IsBreak(text[offset]) ||
-               (depth > 0 && IsFlowIndicator(text[offset]));
+    int_type underflow() override {
+        const std::size_t from = static_cast<std::size_t>(egptr() - eback());
+        if (from == text.size()) return traits_type::eof();
+        const std::size_t to = std::min(text.size(), from + PieceBytes);
+        marksRead += CountMarks(from, to);
+        const std::size_t handed = std::clamp(static_cast<std::size_t>(std::max(handedOn.pos, 0)), handedAt, from);
+        marksHandedOn += CountMarks(handedAt, handed);
+        handedAt = handed;
+        if (marksRead - marksHandedOn > MaxMarksAhead) {
+            throw YAML::ParserException(
+                handedOn, fmt::format("more than {} brackets, commas, quotes and other marks must be read before the "
+                                      "next value",
+                                      MaxMarksAhead));
+        }
+        setg(eback(), eback() + from, eback() + to);
+        return traits_type::to_int_type(*gptr());
     }
 
-    const char* Step() {
-        const char character = text[at];
-        if (IsBreak(character)) {
-            ++at;
-            lineIndent = 0;
-            isInIndent = isAfterBlank = true;
-            if (depth == 0) isAtValue = true;
-            return nullptr;
-        }
-        if (IsBlank(character)) {
-            if (isInIndent && character == ' ') ++lineIndent;
-            ++at;
-            isAfterBlank = true;
-            return nullptr;
-        }
-        const bool isLineStart = isInIndent && lineIndent == 0;
-        isInIndent = false;
-        if (character == '#' && isAfterBlank) {
-            SkipLine();
-            return nullptr;
-        }
-        isAfterBlank = false;
-        if (isAtValue && (character == '"' || character == '\'')) {
-            SkipQuoted(character);
-            isAtValue = false;
-            return nullptr;
-        }
-        if (isAtValue && (character == '&' || character == '!')) {
-            while (!EndsWord(++at)) {
-            }
-            return nullptr;
-        }
-        if ((character == '[' || character == '{') && (depth > 0 || isAtValue)) {
-            if (depth == 0) flowStart = at;
-            problemAt = at++;
-            return ++depth > MaxDepth ? DeepFlow : nullptr;
-        }
-        if (depth > 0) return StepInFlow(character);
-
-        if (isLineStart && (text.substr(at).starts_with("---") || text.substr(at).starts_with("...")) &&
-            EndsWord(at + 3)) {
-            at += 3;
-        } else if (isAtValue && (character == '|' || character == '>')) {
-            SkipBlockScalar();
-        } else if ((character == '-' || character == '?' || character == ':') && EndsWord(at + 1)) {
-            // A value can follow the indicator of an item or of a key, and only a plain text can hold one otherwise.
-            isAtValue = isAtValue || character == ':';
-            ++at;
-        } else {
-            isAtValue = false;
-            ++at;
-        }
-        return nullptr;
+    std::size_t CountMarks(std::size_t from, std::size_t to) const {
+        std::size_t marks = 0;
+        for (std::size_t at = from; at < to; ++at) marks += MarksAt(text, at);
+        return marks;
     }
-
-    const char* StepInFlow(char character) {
-        ++at;
-        if (character == ']' || character == '}') {
-            isAtValue = false;
-            if (--depth == 0 && at - flowStart > MaxFlowBytes) {
-                problemAt = flowStart;
-                return LongFlow;
-            }
-        } else {
-            isAtValue = character == ',' || character == ':' || character == '?';
-        }
-        return nullptr;
-    }
-
-    void SkipLine() {
-        while (at < text.size() && !IsBreak(text[at])) ++at;
-    }
-
-    // Up to the closing quote, or to the end of the text, which the parser will then refuse.
-    void SkipQuoted(char quote) {
-        for (++at; at < text.size(); ++at) {
-            if (quote == '"' && text[at] == '\\') {
-                ++at;
-            } else if (text[at] == quote) {
-                if (quote == '\'' && at + 1 < text.size() && text[at + 1] == '\'') {
-                    ++at;
-                    continue;
-                }
-                ++at;
-                return;
-            }
-        }
-    }
-
-    // The rest of the line, then every line that is blank or more indented than the one with the indicator.
-    void SkipBlockScalar() {
-        const std::size_t indent = lineIndent;
-        SkipLine();
-        while (at < text.size()) {
-            std::size_t next = at;
-            if (text.substr(next).starts_with("\r\n")) ++next;
-            std::size_t spaces = 0;
-            while (++next < text.size() && text[next] == ' ') ++spaces;
-            if (next < text.size() && !IsBreak(text[next]) && spaces <= indent) return;
-            at = next;
-            SkipLine();
-        }
-    }
-
-    static constexpr std::size_t npos = std::string_view::npos;
 
     std::string_view text;
-    std::size_t at = 0;
-    std::size_t depth = 0;
-    std::size_t flowStart = 0;
-    std::size_t problemAt = 0;
-    std::size_t lineIndent = 0;
-    bool isInIndent = true;
-    bool isAfterBlank = true;
-    // Where a value may begin, and with it a list or map in brackets or a quoted text.
-    bool isAtValue = true;
+    const YAML::Mark& handedOn;
+    // In the pieces handed to the parser, and before the last value that it handed on.
+    std::size_t marksRead = 0;
+    std::size_t handedAt = 0;
+    std::size_t marksHandedOn = 0;
 };
 
 // Builds the tree from the parser's events, which is several times faster than the library's own nodes.
@@ -215,6 +136,8 @@ public:
     void OnMapEnd() override { Close(); }
 
     Node root;
+    // Where the last value begins.
+    YAML::Mark handedOn;
 
 private:
     struct OpenNode {
@@ -240,6 +163,7 @@ private:
     }
 
     Node& Open(const YAML::Mark& mark, Node::Kind kind, YAML::anchor_t anchor) {
+        handedOn = mark;
         if (open.size() >= MaxDepth) throw YAML::ParserException(mark, "the lists and maps nest more than 100 deep");
         const std::size_t spentBefore = spent;
         Spend(mark, sizeof(Node));
@@ -300,14 +224,12 @@ const Node* Node::Find(std::string_view itemKey) const {
 Document Document::Parse(std::string path, const std::string& text) {
     if (text.size() > MaxBytes)
         throw LocatedContentError(fmt::format("{}: the file is larger than {} bytes", path, MaxBytes));
-    if (const auto [offset, problem] = FlowScan(text).FirstProblem(); problem) {
-        const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n') + 1;
-        throw LocatedContentError(fmt::format("{}:{}: {}", path, line, problem));
-    }
     NodeBuilder builder;
     try {
-        TextBuffer buffer(text);
+        LookAheadBuffer buffer(text, builder.handedOn);
         std::istream stream(&buffer);
+        // What the buffer throws reaches the caller rather than ending the text.
+        stream.exceptions(std::ios::badbit);
         YAML::Parser(stream).HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
         throw LocatedContentError(fmt::format("{}:{}: {}", path, error.mark.line + 1, error.msg));

@@ -29,7 +29,8 @@ struct Document {
     static constexpr std::size_t MaxBytes = std::size_t{1} << 20;
 
     // Throws a LocatedContentError for malformed text, and for text larger than MaxBytes, nested more than a hundred
-    // deep, with a list or map in brackets longer than 64 KiB, or whose tree would take more than 16 MiB.
+    // deep, whose tree would take more than 16 MiB, or that makes the parser read more than 65,536 brackets, commas,
+    // quotes and other marks before it can hand on a value (as a list or map in brackets that is a list's item does).
     static Document Parse(std::string path, const std::string& text);
 
     std::string path;
