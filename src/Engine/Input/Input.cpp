@@ -170,8 +170,7 @@ private:
         };
         for (const std::size_t index : reading.idleReleases) drop(index);
         for (const Tap& tap : reading.taps) {
-            if (count > Kept) DropTap(tap, dropped);
-            count = static_cast<std::size_t>(std::ranges::count(dropped, false));
+            if (count > Kept) count -= std::min(count, DropTap(tap, dropped));
         }
         for (std::size_t index = 0; index < queue.size() && count > Kept; ++index) {
             const Kind kind = queue[index].event.kind;
@@ -180,12 +179,19 @@ private:
         Erase(dropped);
     }
 
-    // The press, the release and the hand's moves between them; what other hands did in the meantime stays.
-    void DropTap(const Tap& tap, std::vector<bool>& dropped) const {
+    // The press, the release and the finger's moves between them; what other hands did in the meantime stays, and so
+    // do the mouse's moves, which go on hovering. Answers how many events it dropped.
+    std::size_t DropTap(const Tap& tap, std::vector<bool>& dropped) const {
         const auto hand = HandOf(queue[tap.press].event);
+        std::size_t count = 0;
         for (std::size_t index = tap.press; index <= tap.release; ++index) {
-            if (HandOf(queue[index].event) == hand && queue[index].event.kind != Kind::MouseMove) dropped[index] = true;
+            const bool isTheTap = HandOf(queue[index].event) == hand && queue[index].event.kind != Kind::MouseMove;
+            if (isTheTap && !dropped[index]) {
+                dropped[index] = true;
+                ++count;
+            }
         }
+        return count;
     }
 
     void Erase(const std::vector<bool>& dropped) {
