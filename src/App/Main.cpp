@@ -28,10 +28,12 @@ void AddAccessibilityOptions(CLI::App& command, SettingValues& settings) {
     addSwitch("--read-aloud", TextToSpeechKey, "Offer to read each text aloud, through the speech service");
 
     const auto storeService = [&settings](const std::string& url) {
-        if (!url.starts_with("http://") && !url.starts_with("https://")) {
-            throw CLI::ValidationError("--speech-service", "expected an address that begins with http:// or https://");
+        const auto address = App::ParseServiceAddress(url);
+        if (!address) {
+            throw CLI::ValidationError("--speech-service",
+                                       "expected an address that begins with http:// or https:// and names a host");
         }
-        settings[std::string(SpeechServiceKey)] = url;
+        settings[std::string(SpeechServiceKey)] = *address;
     };
     const auto about =
         fmt::format("The speech service; at first {}, where tools/speech-service listens", DefaultSpeechService);

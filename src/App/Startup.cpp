@@ -1,5 +1,7 @@
 #include "App/Startup.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "Engine/Math/Numbers.h"
@@ -31,6 +33,48 @@ std::optional<glm::ivec2> ParseSize(std::string_view text) {
     const int height = Engine::ParseInt(text.substr(cross + 1)).value_or(0);
     if (std::min(width, height) < 1 || std::max(width, height) > LongestSide) return {};
     return glm::ivec2(width, height);
+}
+
+std::optional<std::string> ParseServiceAddress(std::string_view text) {
+    constexpr std::string_view Separator = "://";
+    constexpr int LastPort = 65535;
+    const std::size_t separator = text.find(Separator);
+    if (separator == std::string_view::npos) return {};
+    std::string scheme(text.substr(0, separator));
+    std::ranges::transform(scheme, scheme.begin(), [](char letter) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    });
+    if (scheme != "http" && scheme != "https") return {};
+    const auto isBlank = [](char letter) {
+        return std::isspace(static_cast<unsigned char>(letter)) || std::iscntrl(static_cast<unsigned char>(letter));
+    };
+    if (text.find_first_of("?#") != std::string_view::npos || std::ranges::any_of(text, isBlank)) return {};
+
+    const std::string_view rest = text.substr(separator + Separator.size());
+    std::string_view authority = rest.substr(0, rest.find('/'));
+    // A password may hold an @ of its own.
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    std::string_view host = authority;
+    std::string_view port;
+    if (authority.starts_with('[')) {
+        const std::size_t closing = authority.find(']');
+        if (closing == std::string_view::npos || closing == 1) return {};
+        host = authority.substr(0, closing + 1);
+        port = authority.substr(closing + 1);
+    } else if (const std::size_t colon = authority.find(':'); colon != std::string_view::npos) {
+        host = authority.substr(0, colon);
+        port = authority.substr(colon);
+    }
+    if (host.empty()) return {};
+    if (!port.empty() && !port.starts_with(':')) return {};
+    // No number is the scheme's own port.
+    if (const std::string_view digits = port.substr(std::min<std::size_t>(1, port.size())); !digits.empty()) {
+        const bool isNumber = std::ranges::all_of(
+            digits, [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)) != 0; });
+        const int number = isNumber ? Engine::ParseInt(digits).value_or(0) : 0;
+        if (number < 1 || number > LastPort) return {};
+    }
+    return scheme + std::string(text.substr(separator));
 }
 
 }  // namespace App

@@ -23,4 +23,9 @@ std::vector<std::string> ContentFolders();
 // "540x960"; nothing for any other text, and for a size that no screen has.
 std::optional<glm::ivec2> ParseSize(std::string_view text);
 
+// The address of a web service, such as "https://speech.example:8731/voice", with its scheme, http or https in any
+// case, written small. Nothing for an address with no host, with a port that is none, or with a query or a fragment,
+// which the paths put after it would fall into.
+std::optional<std::string> ParseServiceAddress(std::string_view text);
+
 }  // namespace App

@@ -16,9 +16,10 @@ Ending Shell(const std::string& line) {
 }
 
 TEST(ProgramsTest, AWrongOptionGetsTheUsageAndFails) {
-    for (const std::string line : {"./lumenfold --colour", "./lumenfold --size 0x5", "./lumenfold --size 540",
-                                   "./lumenfold --big-font=yes", "./lumenfold --speech-service file:///etc",
-                                   "./lumenfold-playtest --language fr", "./lumenfold-playtest --set Run"}) {
+    for (const std::string line :
+         {"./lumenfold --colour", "./lumenfold --size 0x5", "./lumenfold --size 540", "./lumenfold --big-font=yes",
+          "./lumenfold --speech-service file:///etc", "./lumenfold --speech-service http://:8731",
+          "./lumenfold-playtest --language fr", "./lumenfold-playtest --set Run"}) {
         const Ending ending = Shell(line + " 2>&1 </dev/null");
         EXPECT_GT(ending.status, 0) << line;
         EXPECT_THAT(ending.output, HasSubstr("Usage:")) << line;
@@ -37,7 +38,7 @@ TEST(ProgramsTest, AccessibilitySwitchesAreStoredUntilTheyAreGivenAgain) {
     const std::string game =
         fmt::format("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./lumenfold 2>&1 --scene Nowhere --settings '{}' ",
                     (folder / "settings").string());
-    Shell(game + "--big-font=on --dyslexic-font=on --read-aloud=on --speech-service https://speech.example");
+    Shell(game + "--big-font=on --dyslexic-font=on --read-aloud=on --speech-service HTTPS://speech.example");
     Shell(game + "--big-font=off --high-contrast=on");
     EXPECT_EQ(folder.Read("settings"), R"("SpeechService" = "https://speech.example"
 "UseBigFont" = 0

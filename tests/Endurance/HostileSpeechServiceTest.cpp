@@ -1,4 +1,5 @@
 #include <array>
+#include <atomic>
 #include <fstream>
 
 #include "Endurance/Dice.h"
@@ -37,6 +38,10 @@ enum class Conduct {
     Stranger,
     // The reader hides the button while it waits.
     LeftWaiting,
+    // Says when to ask again, in one of the forms of HTTP and within the reader's wait, and then speaks.
+    BusyAWhile,
+    // Says so each time, and when to ask again in a form of HTTP or none, soon or never.
+    BusyForever,
     // Until the download's time is up; in the long form only.
     Silent,
 };
@@ -60,8 +65,26 @@ std::string Speech(Dice& dice) {
     return "ID3" + std::string(static_cast<std::size_t>(dice.Between(1, 50'000)), 's');
 }
 
+std::string RetryAfter(Dice& dice, bool soon) {
+    using Form = LoopbackServer::DateForm;
+    const auto form = dice.AnyOf(std::array{Form::Imf, Form::Rfc850, Form::Asctime});
+    if (soon) {
+        const int seconds = dice.Between(0, 2);
+        if (dice.OneIn(2)) return std::to_string(seconds);
+        return LoopbackServer::HttpDate(std::chrono::seconds(dice.OneIn(4) ? -86'400 : seconds), form);
+    }
+    return dice.AnyOf(std::array<std::string, 9>{"3600", "99999999999999999999", "-1", "1.5", "soon", "", " 1 s",
+                                                 LoopbackServer::HttpDate(std::chrono::hours(24), form),
+                                                 "Fri, 31 Feb 2999 25:61:61 GMT"});
+}
+
 LoopbackServer::Reply Misbehaviour(Conduct shape, Dice& dice) {
     switch (shape) {
+        case Conduct::BusyAWhile:
+        case Conduct::BusyForever:
+            return {.status = dice.OneIn(4) ? 429 : 503,
+                    .body = dice.OneIn(2) ? "" : Speech(dice),
+                    .headers = {{"Retry-After", RetryAfter(dice, shape == Conduct::BusyAWhile || dice.OneIn(2))}}};
         case Conduct::Speaks: return {.body = Speech(dice)};
         case Conduct::Slow: return {.body = Speech(dice), .delay = std::chrono::milliseconds(dice.Between(50, 600))};
         case Conduct::Trickles: {
@@ -102,7 +125,12 @@ public:
         log.messages.clear();
         Dice dice(seed);
         const LoopbackServer::Reply misbehaviour = Misbehaviour(shape, dice);
-        const auto serve = [misbehaviour](const std::string&) { return misbehaviour; };
+        const LoopbackServer::Reply speech{.body = Speech(dice)};
+        auto answered = std::make_shared<std::atomic<int>>(0);
+        // A service that is busy a while speaks from the second request on.
+        const auto serve = [misbehaviour, speech, answered, shape](const std::string&) {
+            return shape == Conduct::BusyAWhile && (*answered)++ > 0 ? speech : misbehaviour;
+        };
         const auto security = secure ? LoopbackServer::Security::SelfSigned : LoopbackServer::Security::None;
         auto server = std::make_unique<LoopbackServer>(serve, security);
         // The stranger is trusted by nobody, or spoken to in the protocol that it does not speak.
@@ -143,10 +171,16 @@ public:
         if (server) {
             EXPECT_LT(server->SentBytes(), MostBytesSent);
         }
+        if (shape == Conduct::BusyAWhile || shape == Conduct::BusyForever) {
+            EXPECT_LE(server->Requests(), 3) << "asked once more, and then perhaps for the probe";
+        }
         const bool fails = shape != Conduct::Speaks && shape != Conduct::Slow && shape != Conduct::Trickles &&
-                           shape != Conduct::LeftWaiting;
+                           shape != Conduct::LeftWaiting && shape != Conduct::BusyAWhile;
         if (fails) {
             EXPECT_TRUE(log.TakeError("Errore nel download dell'audio: "));
+        } else if (shape == Conduct::BusyAWhile) {
+            EXPECT_FALSE(log.TakeError("Errore nel download dell'audio: ")) << "it was not asked again";
+            EXPECT_GT(ports.audio->TimesPlayed("speech"), 0);
         }
         while (log.TakeError("Errore nel download dell'audio: ")) {
         }

@@ -62,9 +62,11 @@ void Monkey::Act() {
         Tap(lastTap);
     } else if (roll <= 85) {
         Tap(lastTap);
-    } else if (roll <= 96) {
+    } else if (roll <= 95) {
         const Vec2 from = Aim();
         Drag(from, Anywhere());
+    } else if (roll == 96) {
+        Storm(Aim());
     } else {
         const Vec2 first = Aim();
         TapWithTwoFingers(first, Aim());
@@ -140,6 +142,40 @@ void Monkey::TapWithTwoFingers(Vec2 first, Vec2 second) {
     for (const int finger : {0, 1}) Do(Kind::TouchDown, points[static_cast<std::size_t>(finger)], finger);
     for (const int finger : {liftedFirst, 1 - liftedFirst})
         Do(Kind::TouchUp, points[static_cast<std::size_t>(finger)], finger);
+}
+
+void Monkey::Storm(Vec2 point) {
+    const int shape = dice.Between(0, 2);
+    for (int frames = dice.Between(1, 40); frames > 0; --frames) {
+        for (int events = dice.Between(1, 60); events > 0; --events) {
+            if (shape == 0) {
+                Input::Push({Kind::MouseDown, point});
+                Input::Push({Kind::MouseUp, point});
+            } else if (shape == 1) {
+                const int finger = dice.Between(0, 9);
+                Input::Push({Kind::TouchDown, Anywhere(), finger});
+                Input::Push({Kind::TouchUp, Anywhere(), finger});
+            } else {
+                Input::Push({Kind::MouseDown, point});
+                for (int move = 0; move < 1000; ++move) Input::Push({Kind::MouseMove, Anywhere()});
+                Input::Push({Kind::MouseUp, point});
+            }
+        }
+        Rest(1);
+    }
+    // What the storm left is a release under way, and then the tap.
+    const Vec2 tap = Anywhere();
+    Input::Push({Kind::MouseDown, tap});
+    Input::Push({Kind::MouseUp, tap});
+    bool isSeen = false;
+    for (int frame = 0; frame < 2 && !isSeen; ++frame) {
+        Rest(1);
+        isSeen = Input::WasPressed() && Input::Position() == tap;
+    }
+    EXPECT_TRUE(isSeen) << "a tap after a storm waited";
+    Rest(1);
+    EXPECT_FALSE(Input::IsHeld()) << "a storm left a press without its release";
+    lastTap = tap;
 }
 
 void Monkey::Do(Kind kind, Vec2 point, int finger) {

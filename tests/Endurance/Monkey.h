@@ -7,8 +7,9 @@
 #include "Engine/Engine.h"
 #include "Engine/Input/Input.h"
 
-// Taps, double-taps and drags in the current world, and does not wait for anything. It aims at buttons and cards often
-// enough to get through chapters, and takes nothing for granted about the scenes, which may be damaged.
+// Taps, double-taps, drags and storms of clicks in the current world, and does not wait for anything. It aims at
+// buttons and cards often enough to get through chapters, and takes nothing for granted about the scenes, which may be
+// damaged.
 class Monkey {
 public:
     Monkey(unsigned seed, float frameSeconds);
@@ -30,6 +31,9 @@ private:
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to);
     void TapWithTwoFingers(Vec2 first, Vec2 second);
+    // Clicks or touches by the dozen a frame, or a drag of a thousand moves, and then a tap, which must be seen at
+    // once.
+    void Storm(Vec2 point);
     // Now and then with no frame before the next event.
     void Do(Kind kind, Vec2 point, int finger = 0);
 

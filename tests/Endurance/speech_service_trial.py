@@ -1,6 +1,6 @@
 """Round after round of clients that mean tools/speech-service harm, all at once: texts made to be taken for markup,
-clients that trickle, idle or never read, requests huge, lying about their body or malformed, and crowds. After each
-round the service must still speak, with no thread or program left over.
+clients that trickle, idle or never read, requests huge, lying about their body, malformed or of no version, and
+crowds. After each round the service must still speak, with no thread or program left over.
 
 LUMENFOLD_ENDURANCE chooses the rounds as for the other trials: "long" for all of them, "17" for that one, "100-199"
 for those; when it is not set, the first few.
@@ -15,8 +15,8 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "Support"))
-from speech_clients import (PATIENCE_SECONDS, Service, ask, at_once, exchange, read_all,  # noqa: E402
-                            speech_request, trickle, wait_until)
+from speech_clients import (PATIENCE_SECONDS, Answer, Service, ask, at_once, exchange,  # noqa: E402
+                            read_all, speech_request, trickle, wait_until)
 
 SHORT_FORM = 3
 LONG_FORM = 40
@@ -102,6 +102,19 @@ def sends_garbage(service, rng):
         return f"garbage was answered as a request: {request[:40]!r}"
 
 
+def omits_the_version(service, rng):
+    """Sends a request line as HTTP/0.9 did, or one word of it, and waits for the answer without closing."""
+    words = [rng.choice(["GET", "HEAD", "POST", "get", "X" * rng.randrange(1, 3000)])]
+    if rng.randrange(4):
+        words.append(rng.choice(["/translate_tts?tl=En-gb&q=", "/", "*", "/%00"]) + "a" * rng.randrange(3000))
+    line = rng.choice([" ", "\t", "  "]).join(words) + rng.choice(["\r\n", "\n"])
+    with service.connect() as connection:
+        connection.sendall(line.encode())
+        answer = Answer(read_all(connection))
+    if answer.status not in (400, 414, 503):
+        return f"a request line with no version, {line[:40]!r}, was answered {answer}"
+
+
 def hangs_up_halfway(service, rng):
     request = speech_request("halfway")
     with service.connect() as connection:
@@ -127,7 +140,7 @@ def crowds(service, rng):
 
 
 CLIENTS = [speaks_text, speaks_text, trickles, idles, asks_hugely, sends_a_body, never_reads, sends_garbage,
-           hangs_up_halfway, resets, crowds]
+           omits_the_version, hangs_up_halfway, resets, crowds]
 
 
 def play_round(service, seed, threads):

@@ -76,6 +76,95 @@ TEST_F(PointerTest, TapsWithinOneFrameAreSeenOneAfterTheOtherWhereTheyHappened) 
     EXPECT_TRUE(Input::WasPressed() && !Input::IsPressTaken());
 }
 
+// Each frame takes one press or release, so a storm of clicks would be played out long after it ended.
+TEST_F(PointerTest, ATapAfterAStormOfClicksIsAnsweredAtOnceAndTheStormEndsWithIt) {
+    const Ref<PointerLog> corner = Object("Corner").Add<PointerLog>();
+    const Vec2 cornerPoint = CenterOf(Object("Corner"));
+    const auto storm = [this](int frames) {
+        // 1,200 clicks a second, with the mouse still.
+        for (int frame = 0; frame < frames; ++frame) {
+            for (int click = 0; click < 20; ++click) {
+                Input::Push({Kind::MouseDown, Middle});
+                Input::Push({Kind::MouseUp, Middle});
+            }
+            Step();
+        }
+    };
+    storm(60);
+    EXPECT_GT(clicks, 20);
+    int afterStorm = clicks;
+    Input::Push({Kind::MouseDown, cornerPoint});
+    Input::Push({Kind::MouseUp, cornerPoint});
+    // The release of the click under way, then the tap.
+    Step(3);
+    EXPECT_EQ(corner->heard, "enter down up click ");
+    EXPECT_LE(clicks - afterStorm, 1);
+
+    storm(60);
+    afterStorm = clicks;
+    Wait(1);
+    EXPECT_LE(clicks - afterStorm, 4) << "the taps of its last frame, and the one under way";
+    EXPECT_FALSE(Input::IsHeld());
+}
+
+TEST_F(PointerTest, AStormInOneFrameKeepsTheLastTapsAndLosesNoRelease) {
+    const Ref<PointerLog> corner = Object("Corner").Add<PointerLog>();
+    PressAt(Middle);
+    for (std::int64_t finger = 1; finger <= 5000; ++finger) {
+        TouchDown(finger, Nowhere);
+        TouchUp(finger, Nowhere);
+    }
+    ReleaseAt(Middle);
+    EXPECT_FALSE(Input::IsHeld());
+    EXPECT_EQ(clicks, 1);
+
+    for (int click = 0; click < 100'000; ++click) {
+        Input::Push({Kind::MouseDown, Nowhere});
+        Input::Push({Kind::MouseUp, Nowhere});
+        Input::Push({Kind::MouseMove, Nowhere});
+    }
+    Input::Push({Kind::MouseDown, CenterOf(Object("Corner"))});
+    Input::Push({Kind::MouseUp, CenterOf(Object("Corner"))});
+    // Two taps of the storm wait before it.
+    Step(6);
+    EXPECT_EQ(corner->heard, "enter down up click ");
+    EXPECT_FALSE(Input::IsHeld());
+}
+
+TEST_F(PointerTest, AQuickPlayerLosesNoTapAndADragOfManyMovesEndsWhereItEnded) {
+    for (int tap = 0; tap < 3; ++tap) {
+        Input::Push({Kind::MouseDown, Middle});
+        Input::Push({Kind::MouseUp, Middle});
+    }
+    Step(6);
+    EXPECT_EQ(clicks, 3) << "a triple tap within a frame";
+
+    const Ref<PointerLog> ancestor = Object("Back").Add<PointerLog>();
+    const Vec2 end = Middle + Vec2(300, -100);
+    PressAt(Middle);
+    for (int move = 1; move <= 10'000; ++move) {
+        Input::Push({Kind::MouseMove, glm::mix(Middle, end, static_cast<float>(move) / 10'000)});
+    }
+    Input::Push({Kind::MouseUp, end});
+    Step(2);
+    EXPECT_EQ(Input::Position(), end);
+    EXPECT_FALSE(Input::IsHeld());
+    EXPECT_THAT(ancestor->heard, testing::EndsWith("begin drag end "));
+    EXPECT_EQ(clicks, 3);
+
+    TouchDown(1, Middle);
+    TouchDown(2, Nowhere);
+    Step(2);
+    for (int move = 1; move <= 2000; ++move) {
+        TouchMove(1, Middle + Vec2(0, move));
+        TouchMove(2, Nowhere + Vec2(move, 0));
+    }
+    Step();
+    ASSERT_EQ(Input::Touches().size(), 2u);
+    EXPECT_EQ(Input::Touches()[0].movement, Vec2(0, 2000));
+    EXPECT_EQ(Input::Touches()[1].movement, Vec2(2000, 0));
+}
+
 TEST_F(PointerTest, OnlyTheFirstFingerIsThePointer) {
     TouchDown(7, Middle);
     TouchDown(8, Nowhere);

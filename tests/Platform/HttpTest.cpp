@@ -87,6 +87,46 @@ TEST_F(RealHttp, RefusesWhatIsUnsafeOrBeyondItsLimits) {
     EXPECT_LT(server.SentBytes(), 3 * LongBody.size() + 4 * HttpLimits{}.bytes);
 }
 
+TEST(RealHttpRetryTest, ReadsWhenToAskAgainInSecondsOrAsADate) {
+    constexpr auto InAMinute = 60s;
+    const struct {
+        std::string header;
+        std::optional<float> least;
+        std::optional<float> most;
+    } cases[] = {
+        {"120", 120, 120},
+        {"0", 0, 0},
+        {"007", 7, 7},
+        {"99999999999999999999", 1e9f, 1e9f},
+        {LoopbackServer::HttpDate(InAMinute, LoopbackServer::DateForm::Imf), 58, 61},
+        {LoopbackServer::HttpDate(InAMinute, LoopbackServer::DateForm::Rfc850), 58, 61},
+        {LoopbackServer::HttpDate(InAMinute, LoopbackServer::DateForm::Asctime), 58, 61},
+        {"Wed, 21 Oct 2015 07:28:00 GMT", 0, 0},
+        {"-5", {}, {}},
+        {"+5", {}, {}},
+        {"1.5", {}, {}},
+        {"5 seconds", {}, {}},
+        {"soon", {}, {}},
+        {"Wed, 99 Foo 2015 07:28:00 GMT", {}, {}},
+        {"", {}, {}},
+    };
+    for (const auto& [header, least, most] : cases) {
+        const LoopbackServer server([&header](const std::string&) {
+            return LoopbackServer::Reply{.status = 503, .headers = {{"Retry-After", header}}};
+        });
+        Platform::ModuleHttp http;
+        const auto transfer = http.Get(server.Url("/busy"), {});
+        for (http.Poll(); !transfer->answer; http.Poll()) std::this_thread::sleep_for(1ms);
+        const auto& seconds = transfer->answer->retryAfter;
+        EXPECT_EQ(transfer->answer->status, 503);
+        EXPECT_EQ(seconds.has_value(), least.has_value()) << header;
+        if (seconds && least) {
+            EXPECT_GE(*seconds, *least) << header;
+            EXPECT_LE(*seconds, *most) << header;
+        }
+    }
+}
+
 TEST_F(RealHttp, ASilentServerHoldsUpNoOtherTransferAndCanBeLeft) {
     auto waiting = http.Get(server.Url("/silent"), {.seconds = 600});
     EXPECT_EQ(Fetch(server.Url("/long")).status, 200);

@@ -139,6 +139,54 @@ TEST_F(ReadAloudTest, AFailureIsLoggedDropsTheRestAndFreesTheButton) {
     }
 }
 
+TEST_F(ReadAloudTest, ABusyServiceThatSaysWhenIsAskedOnceMoreWithinTheWaitAndAFailureIsNeverSilent) {
+    const HttpAnswer busy{.status = 503, .retryAfter = 1};
+    const struct {
+        // Before the first answer.
+        float slowness;
+        std::vector<HttpAnswer> answers;
+        std::size_t requests;
+        // The error logged; none when the speech is heard.
+        std::string_view error;
+    } cases[] = {
+        {0, {busy, Speech}, 2, ""},
+        {7, {busy, Speech}, 2, ""},
+        {0, {{.status = 429, .retryAfter = 0}, Speech}, 2, ""},
+        {0, {busy, busy, Speech}, 2, "HTTP status 503"},
+        {8, {busy, Speech}, 1, "HTTP status 503, and not asked again in 1.0 s: the reading waits no longer"},
+        {0, {{.status = 503, .retryAfter = 8.5f}, Speech}, 1, "HTTP status 503, and not asked again in 8.5 s"},
+        {0, {{.status = 503, .retryAfter = 1e9f}, Speech}, 1, "HTTP status 503, and not asked again in 1000000000.0 s"},
+        {0, {{.status = 503}, Speech}, 1, "HTTP status 503, and not asked again: it did not say when"},
+        {0, {{.status = 500, .retryAfter = 1}, Speech}, 1, "HTTP status 500"},
+        {0, {{.error = "Connection refused", .retryAfter = 1}, Speech}, 1, "Connection refused"},
+    };
+    int spoken = 0;
+    for (const auto& [slowness, answers, requests, error] : cases) {
+        std::deque<HttpAnswer> left(answers.begin(), answers.end());
+        const double start = Time::Now();
+        http.requested.clear();
+        http.server = [&](const std::string&) -> std::optional<HttpAnswer> {
+            if (left.empty() || Time::Now() - start < slowness) return {};
+            const HttpAnswer answer = left.front();
+            left.pop_front();
+            return answer;
+        };
+        Read("ciao");
+        Wait(slowness + 0.5f);
+        if (answers.front().retryAfter >= 1) {
+            EXPECT_THAT(http.requested, SizeIs(1)) << "not before the service asked";
+        }
+        Wait(1);
+        EXPECT_THAT(http.requested, SizeIs(requests)) << error;
+        Wait(2);
+        EXPECT_EQ(ports.audio->TimesPlayed("speech"), error.empty() ? ++spoken : spoken) << error;
+        if (!error.empty()) {
+            EXPECT_TRUE(log.TakeError(fmt::format("Errore nel download dell'audio: {}", error))) << error;
+        }
+        Wait(1);
+    }
+}
+
 TEST_F(ReadAloudTest, HidingTheButtonEndsTheReadingWhileItWaitsAndWhileItSpeaks) {
     for (int round = 0; round < 2; ++round) {
         http.requested.clear();

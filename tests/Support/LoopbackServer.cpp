@@ -5,8 +5,10 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
+#include <ctime>
 #include <mutex>
 #include <thread>
 
@@ -106,6 +108,7 @@ LoopbackServer::LoopbackServer(Handler handler, Security security) : running(std
         }
         response.status = reply.status;
         if (!reply.location.empty()) response.set_header("Location", reply.location);
+        for (const auto& [name, value] : reply.headers) response.set_header(name, value);
         running->Write(reply, response);
     });
     origin = fmt::format("{}://{}:{}", secure ? "https" : "http", Host, server.bind_to_any_port(Host));
@@ -129,6 +132,17 @@ LoopbackServer::~LoopbackServer() {
     running->closing.notify_all();
     running->server->stop();
     running->listener.join();
+}
+
+std::string LoopbackServer::HttpDate(std::chrono::seconds fromNow, DateForm form) {
+    const char* const format = form == DateForm::Imf      ? "%a, %d %b %Y %H:%M:%S GMT"
+                               : form == DateForm::Rfc850 ? "%A, %d-%b-%y %H:%M:%S GMT"
+                                                          : "%a %b %e %H:%M:%S %Y";
+    const std::time_t time = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + fromNow);
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    std::array<char, 64> text{};
+    return {text.data(), std::strftime(text.data(), text.size(), format, &parts)};
 }
 
 std::size_t LoopbackServer::SentBytes() const {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // A real web server on a free port of the loopback interface, which answers from threads of its own.
 class LoopbackServer {
@@ -13,6 +15,7 @@ public:
         int status = 200;
         std::string body;
         std::string location;
+        std::vector<std::pair<std::string, std::string>> headers;
         // Sends nothing for as long as the server lives, and then hangs up.
         bool silent = false;
         // Waits this long before it answers.
@@ -30,7 +33,13 @@ public:
     // The certificate is made on the spot and signed by nobody.
     enum class Security { None, SelfSigned };
 
+    // The three ways that HTTP writes a date.
+    enum class DateForm { Imf, Rfc850, Asctime };
+
     explicit LoopbackServer(Handler handler, Security security = Security::None);
+
+    // So many seconds from now, as a header would give it.
+    static std::string HttpDate(std::chrono::seconds fromNow, DateForm form);
     ~LoopbackServer();
 
     std::string Url(const std::string& path) const { return origin + path; }

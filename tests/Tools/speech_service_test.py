@@ -95,6 +95,13 @@ class ClientTest(unittest.TestCase):
             (speech_request("body", headers="Content-Length: 2000000\r\n") + b"a" * 2000000, 200),
             (speech_request("lying body", headers="Content-Length: 99999999999\r\n"), 200),
             (b"POST /translate_tts HTTP/1.1\r\nContent-Length: 5\r\n\r\nq=abc", 501),
+            # No version, so no headers follow: the answer comes at once, with a status line.
+            (b"GET /translate_tts?q=x&tl=En-gb\r\n", 400),
+            (b"GET\t/translate_tts?q=x&tl=En-gb\n", 400),
+            (b"GET\r\n", 400),
+            (b"GET /translate_tts?q=x&tl=En-gb HTTP/1.1 HTTP/1.1\r\n\r\n", 400),
+            (b"GET /translate_tts?q=x&tl=En-gb HTTP/2.0\r\n\r\n", 505),
+            (b"GET /translate_tts?q=x&tl=En-gb http/1.1\r\n\r\n", 400),
         ]
         with Service() as service:
             for request, status in cases:

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <optional>
+#include <utility>
 
+#include "Engine/Core/Globals.h"
 #include "Engine/Core/World.h"
 #include "Engine/Ports/Device.h"
 
@@ -12,22 +15,61 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
+// Taps that wait their turn behind others, such as those of a double tap that came within one frame. Beyond these a
+// player is no longer tapping but drumming, and the oldest go.
+constexpr std::size_t MostWaitingTaps = 3;
+// Far more than a frame brings, however long it was: moves are merged, so this is typing or a storm.
+constexpr std::size_t MostQueuedEvents = 1024;
+
+bool IsMove(Kind kind) {
+    return kind == Kind::MouseMove || kind == Kind::TouchMove;
+}
+
+// The mouse's button, or a finger: each is pressed and released on its own.
+using Hand = std::pair<bool, std::int64_t>;
+constexpr Hand Mouse{false, 0};
+
+std::optional<Hand> HandOf(const InputEvent& event) {
+    switch (event.kind) {
+        case Kind::MouseDown:
+        case Kind::MouseMove:
+        case Kind::MouseUp: return Mouse;
+        case Kind::TouchDown:
+        case Kind::TouchMove:
+        case Kind::TouchUp: return Hand{true, event.finger};
+        default: return {};
+    }
+}
+
 // Turns the queue of events into the state of one frame.
 class InputState final : public System {
 public:
+    struct Queued {
+        InputEvent event;
+        // In which it came.
+        std::int64_t frame = 0;
+    };
+
     void Run(Phase phase) override {
         if (phase != Phase::Input) return;
         pressed = released = false;
         wheel = 0;
         typed.clear();
         for (Touch& touch : touches) touch.movement = Vec2(0);
+        DropStaleTaps();
         while (!queue.empty() && !pressed && !released) {
-            Apply(queue.front());
+            Apply(queue.front().event);
             queue.pop_front();
         }
     }
 
-    std::deque<InputEvent> queue;
+    void Push(InputEvent event) {
+        if (!queue.empty() && Merge(queue.back().event, event)) return;
+        queue.push_back({std::move(event), Time::Frame()});
+        if (queue.size() > MostQueuedEvents) Overflow();
+    }
+
+    std::deque<Queued> queue;
     std::vector<Touch> touches;
     std::vector<InputEvent> typed;
     Vec2 position{0};
@@ -41,6 +83,128 @@ public:
     bool textWanted = false;
 
 private:
+    // A press and the release that ends it, as they lie in the queue.
+    struct Tap {
+        std::size_t press = 0;
+        std::size_t release = 0;
+    };
+
+    // What the queue will do once it is applied: its taps, and the releases that will find nothing held.
+    struct Reading {
+        std::vector<Tap> taps;
+        std::vector<std::size_t> idleReleases;
+    };
+
+    // Moves in a row end where the last does, and a touch's movement adds up the same, so only the last is kept.
+    static bool Merge(InputEvent& last, const InputEvent& next) {
+        if (last.kind != next.kind) return false;
+        if (next.kind == Kind::Wheel) {
+            last.wheel += next.wheel;
+            return true;
+        }
+        if (!IsMove(next.kind) || last.finger != next.finger) return false;
+        last.position = next.position;
+        return true;
+    }
+
+    Reading Read() const {
+        // Where each hand's press lies while it is down: at no place when it was applied before.
+        std::map<Hand, std::optional<std::size_t>> down;
+        if (held && !pointerFinger) down.emplace(Mouse, std::nullopt);
+        for (const Touch& touch : touches) down.emplace(Hand{true, touch.finger}, std::nullopt);
+
+        Reading reading;
+        for (std::size_t index = 0; index < queue.size(); ++index) {
+            const InputEvent& event = queue[index].event;
+            const auto hand = HandOf(event);
+            if (!hand) continue;
+            if (event.kind == Kind::MouseDown || event.kind == Kind::TouchDown) {
+                down.try_emplace(*hand, index);
+            } else if (event.kind == Kind::MouseUp || event.kind == Kind::TouchUp) {
+                const auto found = down.find(*hand);
+                if (found == down.end()) {
+                    reading.idleReleases.push_back(index);
+                    continue;
+                }
+                if (found->second) reading.taps.push_back({*found->second, index});
+                down.erase(found);
+            }
+        }
+        std::ranges::sort(reading.taps, {}, &Tap::press);
+        return reading;
+    }
+
+    // A tap that still waits when a later frame brings a press was drummed faster than the game could answer: it is
+    // stale, and the player is answered where they press now. The taps that came in one frame wait their turn.
+    void DropStaleTaps() {
+        if (queue.empty()) return;
+        std::int64_t latestPress = -1;
+        for (const Queued& queued : queue) {
+            if (queued.event.kind == Kind::MouseDown || queued.event.kind == Kind::TouchDown) {
+                latestPress = std::max(latestPress, queued.frame);
+            }
+        }
+        const Reading reading = Read();
+        std::vector<bool> dropped(queue.size());
+        std::size_t left = reading.taps.size();
+        for (const Tap& tap : reading.taps) {
+            if (queue[tap.press].frame >= latestPress && left <= MostWaitingTaps) continue;
+            DropTap(tap, dropped);
+            --left;
+        }
+        Erase(dropped);
+    }
+
+    // Drops what means least first: releases of nothing, then whole taps, then anything but a release. A press is
+    // never left without its release, nor a release that ends something without it.
+    void Overflow() {
+        constexpr std::size_t Kept = MostQueuedEvents / 2;
+        const Reading reading = Read();
+        std::vector<bool> dropped(queue.size());
+        std::size_t count = queue.size();
+        const auto drop = [&](std::size_t index) {
+            if (count > Kept && !dropped[index]) {
+                dropped[index] = true;
+                --count;
+            }
+        };
+        for (const std::size_t index : reading.idleReleases) drop(index);
+        for (const Tap& tap : reading.taps) {
+            if (count > Kept) count -= std::min(count, DropTap(tap, dropped));
+        }
+        for (std::size_t index = 0; index < queue.size() && count > Kept; ++index) {
+            const Kind kind = queue[index].event.kind;
+            if (kind != Kind::MouseUp && kind != Kind::TouchUp) drop(index);
+        }
+        Erase(dropped);
+    }
+
+    // The press, the release and the finger's moves between them; what other hands did in the meantime stays, and so
+    // do the mouse's moves, which go on hovering. Answers how many events it dropped.
+    std::size_t DropTap(const Tap& tap, std::vector<bool>& dropped) const {
+        const auto hand = HandOf(queue[tap.press].event);
+        std::size_t count = 0;
+        for (std::size_t index = tap.press; index <= tap.release; ++index) {
+            const bool isTheTap = HandOf(queue[index].event) == hand && queue[index].event.kind != Kind::MouseMove;
+            if (isTheTap && !dropped[index]) {
+                dropped[index] = true;
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    void Erase(const std::vector<bool>& dropped) {
+        if (std::ranges::find(dropped, true) == dropped.end()) return;
+        std::deque<Queued> kept;
+        for (std::size_t index = 0; index < queue.size(); ++index) {
+            if (!dropped[index] && !(kept.size() > 0 && Merge(kept.back().event, queue[index].event))) {
+                kept.push_back(std::move(queue[index]));
+            }
+        }
+        queue = std::move(kept);
+    }
+
     void Apply(const InputEvent& event) {
         switch (event.kind) {
             case Kind::MouseDown:
@@ -106,7 +270,7 @@ InputState& State() {
 }  // namespace
 
 void Input::Push(InputEvent event) {
-    State().queue.push_back(std::move(event));
+    State().Push(std::move(event));
 }
 
 bool Input::WasPressed() {

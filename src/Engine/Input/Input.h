@@ -34,7 +34,10 @@ struct Touch {
 namespace Input {
 
 // Queues an event for the next frame. A frame takes events up to the first press or release of the pointer and leaves
-// the rest for later frames, so that the quickest tap is still seen, and seen where it happened.
+// the rest for later frames, so that the quickest tap is still seen, and seen where it happened. Taps that come faster
+// than frames can answer them do not pile up: a tap still waiting when a later frame brings a press is dropped, as are
+// the oldest beyond a few, so that the press is answered at once. A tap goes whole, its press with its release; moves
+// in a row are merged into the last.
 void Push(InputEvent event);
 
 // In this frame.
