@@ -54,8 +54,12 @@ public:
         using namespace LyingSounds;
         const float longest = use == Use::Music ? AudioOutput::LongestLoopSeconds : AudioOutput::LongestShotSeconds;
         const auto honestWave = [&] { return Wave(8000, 1, static_cast<std::size_t>(dice.Between(1, 4)) * 16000); };
-        // A loop is not decoded whole: it goes round where its header says that it ends.
-        if (use == Use::Music && kind == Kind::VorbisLength) kind = Kind::VorbisRate;
+        // A loop of Ogg Vorbis is not decoded whole: it goes round where its header says that it ends, and only one
+        // of no samples at all is refused.
+        if (use == Use::Music && kind == Kind::VorbisLength) {
+            if (dice.OneIn(2)) return {"an Ogg loop that claims no samples", WithVorbisLength(click, 0)};
+            return {"an Ogg loop of nothing but its headers", click.substr(0, VorbisHeadersBytes(click))};
+        }
         switch (kind) {
             case Kind::WaveRate: {
                 const std::uint32_t rate = LyingRate(dice, 0);
@@ -113,7 +117,11 @@ public:
         services.Bind<Graphics>(ports.graphics);
         world.emplace(types, ContentFiles(files), std::move(services), seed);
         if (use == Use::Effect) AddFile("audio/effects/click1.ogg", lie);
-        if (use == Use::Music) AddFile("audio/music/menu.ogg", lie);
+        if (use == Use::Music) {
+            AddFile("audio/music/menu.ogg", lie);
+            AddFile("audio/music/long.ogg", files.Read("sound/long.ogg"));
+            AddFile("audio/music/endless.ogg", LyingSounds::WithVorbisLength(click, std::int64_t{1} << 50));
+        }
         ports.http->requested.clear();
         ports.http->AnswerAll({.status = 200, .body = use == Use::Speech ? lie : tone});
         Settings().SetInt("UseTextToSpeech", 1);
@@ -121,7 +129,7 @@ public:
     }
 
     // Each time the lie is played, and then something honest of the same use.
-    void PlayLie(Use use) {
+    void PlayLie(Use use, Dice& dice) {
         BackgroundMusicPlayer& player = *BackgroundMusicPlayer::Instance();
         switch (use) {
             case Use::Effect:
@@ -136,6 +144,11 @@ public:
                 Wait(0.5f);
                 EXPECT_FALSE(player.IsPlayingMusic());
                 player.PlayMusicAudioClip(Assets().Load<AudioClip>("music/house"), 0.1f);
+                Wait(0.5f);
+                EXPECT_TRUE(player.IsPlayingMusic());
+                // However long a loop lasts or claims to last, it is streamed.
+                player.PlayMusicAudioClip(Assets().Load<AudioClip>(dice.OneIn(2) ? "music/long" : "music/endless"),
+                                          0.1f);
                 Wait(0.5f);
                 EXPECT_TRUE(player.IsPlayingMusic());
                 break;
@@ -179,7 +192,7 @@ TEST_F(LyingSoundTest, EffectsMusicAndSpeechWhoseHeadersLieAreRefusedWithoutTheM
         SCOPED_TRACE(lie.what);
         BeginRound(seed, use, lie.bytes);
         const std::size_t bytes = BytesInUse();
-        PlayLie(use);
+        PlayLie(use, dice);
         // While the clips still live, and would hold what they decoded to.
         const std::size_t growth = std::max(BytesInUse(), bytes) - bytes;
         EXPECT_TRUE(log.TakeError("is refused: "));

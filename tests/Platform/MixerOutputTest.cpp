@@ -75,6 +75,37 @@ TEST_F(MixerOutputTest, ALoopGoesRoundWhereItsHeaderSaysThatItEnds) {
     EXPECT_TRUE(std::ranges::equal(std::span(heard).first(2 * period), std::span(heard).subspan(period, 2 * period)));
 }
 
+TEST_F(MixerOutputTest, AnOggLoopOfAnyLengthIsStreamedAndOneThatDecodesToNothingIsRefused) {
+    MixerOutput output;
+    const auto fourMinutes = Sound(ContentBytes("sound/long.ogg"));
+    const auto voice = output.Play(fourMinutes, 1, true);
+    // A second of the speakers' samples, in which the tone begins.
+    ASSERT_TRUE(Eventually([&] { return folder.Read("speakers").size() > std::size_t{44100} * 2 * 2; }));
+    EXPECT_FALSE(Heard().empty());
+    EXPECT_TRUE(voice->IsPlaying());
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    // Decoded whole, it would take what its length allows no sound played once.
+    EXPECT_EQ(output.Measure(fourMinutes), std::nullopt);
+    EXPECT_TRUE(log.TakeError("lasts 240 s, and its use allows 120 s"));
+    // However long it claims to be, it goes round where its samples end.
+    const std::string click = ContentBytes("audio/effects/click1.ogg");
+    EXPECT_TRUE(output.Play(Sound(LyingSounds::WithVorbisLength(click, std::int64_t{1} << 40)), 1, true)->IsPlaying());
+
+    const std::string headersOnly = click.substr(0, LyingSounds::VorbisHeadersBytes(click));
+    for (const auto& [what, bytes, reason] :
+         {std::tuple{"no samples", LyingSounds::WithVorbisLength(click, 0), "it decodes to nothing"},
+          std::tuple{"nothing but its headers", headersOnly, "it decodes to nothing"},
+          std::tuple{"a rate of 2 Hz", LyingSounds::WithVorbisRate(click, 2), "rate of 2 Hz"}}) {
+        SCOPED_TRACE(what);
+        const auto sound = Sound(bytes);
+        EXPECT_FALSE(output.Play(sound, 1, true)->IsPlaying());
+        EXPECT_FALSE(output.Play(sound, 1, true)->IsPlaying());
+        ASSERT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(reason)));
+        EXPECT_THAT(log.errors[0], testing::StartsWith("the sound \"sound\" is refused: "));
+        log.errors.clear();
+    }
+}
+
 TEST_F(MixerOutputTest, AVoiceThatHasEndedDoesNotControlALaterOne) {
     MixerOutput output;
     auto first = output.Play(Effect("click1"), 1, false);

@@ -87,6 +87,13 @@ std::string WithVorbisLength(std::string ogg, std::int64_t frames) {
     return ogg;
 }
 
+std::size_t VorbisHeadersBytes(const std::string& ogg) {
+    // The pages of headers end at the first that tells a position in the samples.
+    std::size_t at = 0;
+    while (ogg.compare(at + GranuleAt, 8, std::string(8, '\0')) == 0) at += PageSize(ogg, at);
+    return at;
+}
+
 std::string WithMpegFrames(std::string mpeg, std::uint32_t frames) {
     constexpr unsigned FramesGiven = 1;
     std::size_t at = mpeg.find("Info");

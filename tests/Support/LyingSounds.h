@@ -21,6 +21,9 @@ std::string WithVorbisRate(std::string ogg, std::uint32_t rate);
 // An Ogg Vorbis file whose last page claims that the sound ends after so many frames.
 std::string WithVorbisLength(std::string ogg, std::int64_t frames);
 
+// How many bytes the pages of an Ogg Vorbis file take that hold its headers and no samples.
+std::size_t VorbisHeadersBytes(const std::string& ogg);
+
 // An MPEG file whose header frame claims this number of frames.
 std::string WithMpegFrames(std::string mpeg, std::uint32_t frames);
 
