@@ -70,20 +70,19 @@ public:
                 const int seconds = static_cast<int>(longest) + dice.Between(1, 60);
                 return {fmt::format("a WAV of {} s", seconds), Wave(8000, 1, seconds * 8000 * 2)};
             }
+            // Its sizes claim all there can be, as written to a pipe, and its samples last too long.
             case Kind::RiffSize: {
-                std::string wave = honestWave();
-                const auto claim = static_cast<std::uint32_t>(dice.OneIn(2) ? dice.Below(wave.size() - 16)
-                                                                            : wave.size() + dice.Between(8, 1 << 30));
-                Put32(wave, RiffSizeAt, claim);
-                return {fmt::format("a WAV that claims {} bytes", claim), wave};
+                const int seconds = static_cast<int>(longest) + dice.Between(1, 60);
+                return {fmt::format("a WAV of {} s written to a pipe", seconds),
+                        AsWrittenToAPipe(Wave(8000, 1, seconds * 8000 * 2), dice.OneIn(2))};
             }
+            // Its format claims more or less than it holds, so that the samples cannot be found.
             case Kind::DataSize: {
                 std::string wave = honestWave();
-                const std::size_t data = wave.size() - DataSizeAt - 4;
-                const auto claim =
-                    static_cast<std::uint32_t>(dice.OneIn(2) ? dice.Below(data - 16) : data + dice.Between(1, 1 << 30));
-                Put32(wave, DataSizeAt, claim);
-                return {fmt::format("a WAV whose samples claim {} bytes", claim), wave};
+                const auto claim = static_cast<std::uint32_t>(dice.OneIn(2) ? dice.Between(0, 7) * 2
+                                                                            : wave.size() + dice.Between(1, 1 << 30));
+                Put32(wave, 16, claim);
+                return {fmt::format("a WAV whose format claims {} bytes", claim), wave};
             }
             case Kind::VorbisRate: {
                 const std::uint32_t rate = LyingRate(dice, 1);
@@ -105,8 +104,22 @@ public:
         }
     }
 
-    // A world on the real mixer, with the lie laid over a clip of the game when it is one.
-    void BeginRound(unsigned seed, Use use, const std::string& lie) {
+    // A WAV file as a common tool writes it, which must be played whatever its sizes claim.
+    static Lie ToolWave(Dice& dice) {
+        using namespace LyingSounds;
+        const std::string wave = Wave(static_cast<std::uint32_t>(dice.AnyOf(std::array{8000, 22050, 44100})),
+                                      static_cast<std::uint16_t>(dice.Between(1, 2)),
+                                      static_cast<std::size_t>(dice.Between(1, 1 << 16)) * 2);
+        switch (dice.Below(3)) {
+            case 0: return {"a WAV written to a pipe", AsWrittenToAPipe(wave, dice.OneIn(2))};
+            case 1: return {"a WAV with a tag after it", WithTagAfterSamples(wave, dice.Below(300), dice.OneIn(2))};
+            default: return {"a WAV cut short", wave.substr(0, wave.size() - dice.Below(wave.size() - 48))};
+        }
+    }
+
+    // A world on the real mixer, with the lie laid over a clip of the game when it is one, and an effect written by a
+    // tool over another.
+    void BeginRound(unsigned seed, Use use, const std::string& lie, const std::string& toolWave) {
         world.reset();
         Services services;
         services.Bind<AudioOutput>(mixer);
@@ -117,6 +130,7 @@ public:
         services.Bind<Graphics>(ports.graphics);
         world.emplace(types, ContentFiles(files), std::move(services), seed);
         if (use == Use::Effect) AddFile("audio/effects/click1.ogg", lie);
+        AddFile("audio/effects/ui_tap.ogg", toolWave);
         if (use == Use::Music) {
             AddFile("audio/music/menu.ogg", lie);
             AddFile("audio/music/long.ogg", files.Read("sound/long.ogg"));
@@ -128,7 +142,7 @@ public:
         ShowReadAloudPage(*this);
     }
 
-    // Each time the lie is played, and then something honest of the same use.
+    // Each time the lie is played, and then something honest of the same use; in the end the tool's effect.
     void PlayLie(Use use, Dice& dice) {
         BackgroundMusicPlayer& player = *BackgroundMusicPlayer::Instance();
         switch (use) {
@@ -136,7 +150,7 @@ public:
                 for (int time = 0; time < 3; ++time) player.PlaySfxClick1();
                 Step();
                 EXPECT_FALSE(player.sfxSource->IsPlaying());
-                player.PlaySfxUiTap();
+                player.PlaySfxCardFlip();
                 EXPECT_TRUE(player.sfxSource->IsPlaying());
                 break;
             case Use::Music:
@@ -170,6 +184,8 @@ public:
                     FreedWithinSeconds));
                 break;
         }
+        player.PlaySfxUiTap();
+        EXPECT_TRUE(player.sfxSource->IsPlaying()) << "the tool's effect is not heard";
     }
 
 private:
@@ -182,15 +198,16 @@ private:
     std::shared_ptr<Platform::MixerOutput> mixer = std::make_shared<Platform::MixerOutput>();
 };
 
-TEST_F(LyingSoundTest, EffectsMusicAndSpeechWhoseHeadersLieAreRefusedWithoutTheMemoryThatTheyClaim) {
+TEST_F(LyingSoundTest, EffectsMusicAndSpeechWhoseHeadersLieAreRefusedWithoutTheMemoryThatTheyClaimAndToolsWavesPlay) {
     std::size_t mostGrowth = 0;
     // The short form tells each kind of lie at least once, and among them an effect at a few hertz.
     const int rounds = Rounds{.shortForm = 12, .longForm = 600}.Play([&](unsigned seed) {
         Dice dice(seed);
         const auto use = static_cast<Use>(seed % 3);
         const Lie lie = Tell(dice, static_cast<Kind>(seed % static_cast<unsigned>(Kind::Count)), use);
-        SCOPED_TRACE(lie.what);
-        BeginRound(seed, use, lie.bytes);
+        const Lie toolWave = ToolWave(dice);
+        SCOPED_TRACE(lie.what + ", and " + toolWave.what);
+        BeginRound(seed, use, lie.bytes, toolWave.bytes);
         const std::size_t bytes = BytesInUse();
         PlayLie(use, dice);
         // While the clips still live, and would hold what they decoded to.

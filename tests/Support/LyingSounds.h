@@ -13,6 +13,10 @@ inline constexpr std::size_t DataSizeAt = 40;
 
 // Silence in 16-bit samples, whatever the rate and channels.
 std::string Wave(std::uint32_t rate, std::uint16_t channels, std::size_t dataBytes);
+// As tools write them: with a chunk of tags after the samples, of an odd size and padded or not; or to a pipe, which
+// cannot go back to set the sizes, that are then the most that they can be, or a few bytes less.
+std::string WithTagAfterSamples(std::string wave, std::size_t tagBytes, bool isPadded = true);
+std::string AsWrittenToAPipe(std::string wave, bool isFull);
 // Replaces four bytes, the little end first.
 void Put32(std::string& bytes, std::size_t at, std::uint32_t value);
 
