@@ -88,8 +88,11 @@ public:
         const Vec2 target = dice.AnyOf(graphics);
         const Vec2 middle = glm::round(Screen::Size() / 2.f);
         // The board follows the finger, but not quite, for the view is in perspective.
-        for (int drag = 0; drag < 8 && glm::distance(ScreenPointOf(card), target) > 2; ++drag) {
-            DragOnce(middle, middle + glm::round((target - ScreenPointOf(card)) * 0.7f));
+        // A short one would be a tap; half a card's width is near enough.
+        for (int drag = 0; drag < 8; ++drag) {
+            const Vec2 travel = glm::round((target - ScreenPointOf(card)) * 0.7f);
+            if (glm::length(travel) < 40) break;
+            DragOnce(middle, middle + travel);
         }
     }
 
