@@ -153,21 +153,39 @@ const Shape HostileShapes[] = {
      [](const std::string& original, Dice& dice) {
          std::string text = original.substr(0, original.find('\n') + 1);
          const std::size_t tabs = static_cast<std::size_t>(std::ranges::count(text, '\t'));
-         for (std::size_t row = 0, count = SizeFor(dice, 1000, 60'000); row < count; ++row) {
-             text += fmt::format("row{}{}\n", row, std::string(tabs, '\t'));
+         // As many as the bound lets through, each a text of its own.
+         const std::size_t bytes = SizeFor(dice, 10 * KiB, TextAsset::MaxBytes);
+         for (std::size_t row = 0; text.size() + 20 + tabs < bytes; ++row) {
+             text += fmt::format("{}{}\n", row, std::string(tabs, '\t'));
          }
          return text;
      }},
+    // Just within the bound, or past it, which leaves the table out.
     {"a huge table", true,
      [](const std::string& original, Dice& dice) {
-         const std::size_t size = SizeFor(dice, 100 * KiB, MiB);
+         const std::size_t size = SizeFor(dice, 100 * KiB, TextAsset::MaxBytes - original.size() - 6) +
+                                  (dice.OneIn(4) ? dice.Between(1, 100) : 0);
          if (dice.OneIn(2)) return original + "long\t" + std::string(size, dice.OneIn(2) ? '\t' : 'x') + "\n";
          return original + Repeated(original.substr(original.find('\n') + 1), size / original.size());
+     }},
+    // The texts of a long story, of exactly the bound or a byte more.
+    {"a long honest table", true,
+     [](const std::string& original, Dice& dice) {
+         const std::size_t columns =
+             static_cast<std::size_t>(std::ranges::count(original.substr(0, original.find('\n')), '\t'));
+         const std::string cells = Repeated("\tAnd so the tale went on, as it was printed", columns);
+         std::string text = original;
+         for (std::size_t row = 0; text.size() + 2 * cells.size() < TextAsset::MaxBytes; ++row) {
+             text += fmt::format("page{}{}\n", row, cells);
+         }
+         const std::size_t size = TextAsset::MaxBytes + (dice.OneIn(2) ? 1 : 0);
+         return text + "end" + std::string(columns, '\t') + std::string(size - text.size() - 4 - columns, 'z') + "\n";
      }},
 };
 
 // Each round lays one shape over three files in turn, each in a world of its own, and starts the game where that
-// file matters. The file is refused with its name, or played; nothing crashes, hangs or leaves the engine.
+// file matters. The file is refused with its name, or played; nothing crashes, hangs or leaves the engine. A table,
+// however large or broken, is always played.
 class HostileFileTest : public EnduranceTest {
 public:
     void PlayRound(unsigned seed) {
@@ -183,11 +201,13 @@ public:
             Dice points(seed);
             SaveGameAt(target.chapter, points);
             const std::string path(target.path);
-            AddFile(path, shape.make(world->Files().Read(path), dice));
+            const std::string text = shape.make(world->Files().Read(path), dice);
+            AddFile(path, text);
 
             std::optional<Referee> referee;
             if (path.starts_with("boards/")) referee.emplace(tally);
-            if (App::LoadFirstScenes(std::string(target.scene))) {
+            const bool isPlayed = App::LoadFirstScenes(std::string(target.scene));
+            if (isPlayed) {
                 Monkey monkey(static_cast<unsigned>(dice.Below(1'000'000)), World::MaxFrameSeconds);
                 for (int left = MonkeyInputs; left > 0; --left) monkey.Act();
                 if (referee) referee->LeaveAlone([this] { Step(6); });
@@ -196,9 +216,11 @@ public:
                 ++refused;
                 EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr(path))) << "the error names no file";
             }
+            // A table is never worse off for being large than for being malformed.
+            EXPECT_TRUE(isPlayed || !shape.isTable) << "a table of " << text.size() << " bytes stopped the game";
             // A well-formed file may still say what the game does not expect, and that need not name it.
             for (const std::string& error : log.errors) {
-                if (error.find("csv ") != std::string::npos) {
+                if (error.find("csv ") != std::string::npos || error.find("left out") != std::string::npos) {
                     EXPECT_THAT(error, testing::HasSubstr(path));
                 }
             }

@@ -5,7 +5,9 @@
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/UiQueries.h"
 #include "Engine/Ui/Widget.h"
+#include "Scripts/Board/BoardManager.h"
 #include "Scripts/Camera/CameraDragController.h"
+#include "Scripts/Card/CardController.h"
 #include "Scripts/UIPauseMenu/UIPauseMenuManager.h"
 
 using namespace Engine;
@@ -17,7 +19,8 @@ constexpr int DragsInARound = 40;
 constexpr float StripShare = 0.12f;
 
 // Each round drags the board of a chapter from the graphics of its interface and from anywhere in the strips at the top
-// and the bottom of the screen. Only a widget that can be used keeps a drag from the camera.
+// and the bottom of the screen. Only a widget that can be used keeps a drag from the camera. Between drags it taps the
+// graphics that cover a card, which must open nothing.
 class HudDragTest : public EnduranceTest {
 public:
     void PlayRound(unsigned seed) {
@@ -39,6 +42,8 @@ public:
             // A short drag that ends on the pause button where it began is a press of it.
             if (Loop().pauseMenuPanel->Object().IsActiveSelf()) Tap(Loop().pauseMenuPanel->closeButton->Object());
             Require([] { return Loop().TakesTaps(); }, "the board");
+            if (left % (DragsInARound / 4) == 0) BringACardUnderAGraphic(dice);
+            TapACoveredCard(dice);
         }
         ASSERT_TRUE(Loop().TakesTaps()) << "a drag is never a tap";
         world.reset();
@@ -50,8 +55,7 @@ public:
         const Vec3 before = drag.GetTransform().Position();
         const Vec2 travel = Camera::Main()->ScreenToViewport(to - from);
         const Ref<Graphic> hit = Ui::TopmostAt(from);
-        const Ref<Widget> widget = hit ? hit->Object().GetInParents<Widget>() : nullptr;
-        const bool isKept = widget && widget->IsUsable();
+        const bool isKept = IsKept(hit);
         const Vec3 expected =
             isKept || !drag.canDrag
                 ? before
@@ -63,6 +67,65 @@ public:
         const Vec3 after = drag.GetTransform().Position();
         ASSERT_NEAR(after.x, expected.x, 1e-3f);
         ASSERT_NEAR(after.z, expected.z, 1e-3f);
+    }
+
+    // Drags the board from the middle of the screen until a card that could be tapped lies under a graphic that takes
+    // no press, as far as the camera may go.
+    void BringACardUnderAGraphic(Dice& dice) {
+        std::vector<Cell> cards;
+        for (int row = 0; row < Board().RowCount(); ++row) {
+            for (int column = 0; column < Board().ColumnCount(row); ++column) {
+                if (IsTappable({row, column})) cards.push_back({row, column});
+            }
+        }
+        std::vector<Vec2> graphics;
+        for (const auto& graphic : Interface().Object().GetAllInChildren<Graphic>()) {
+            const Vec2 centre = glm::round(Ui::ScreenCenter(graphic->GetRectTransform()));
+            if (Ui::TopmostAt(centre) == graphic && !IsKept(graphic)) graphics.push_back(centre);
+        }
+        if (cards.empty() || graphics.empty()) return;
+        const Cell card = dice.AnyOf(cards);
+        const Vec2 target = dice.AnyOf(graphics);
+        const Vec2 middle = glm::round(Screen::Size() / 2.f);
+        // The board follows the finger, but not quite, for the view is in perspective.
+        // A short one would be a tap; half a card's width is near enough.
+        for (int drag = 0; drag < 8; ++drag) {
+            const Vec2 travel = glm::round((target - ScreenPointOf(card)) * 0.7f);
+            if (glm::length(travel) < 40) break;
+            DragOnce(middle, middle + travel);
+        }
+    }
+
+    static bool IsTappable(Cell cell) {
+        const Ref<CardController> card = Board().CardAt(cell.row, cell.column);
+        return card && card->isClickable && card->Object().IsActiveInScene() && cell != PawnCell();
+    }
+
+    // At the centre of a card that could be tapped, were a graphic that takes no press not over it.
+    void TapACoveredCard(Dice& dice) {
+        std::vector<std::pair<Vec2, std::string>> covered;
+        for (int row = 0; row < Board().RowCount(); ++row) {
+            for (int column = 0; column < Board().ColumnCount(row); ++column) {
+                if (!IsTappable({row, column})) continue;
+                const Vec2 point = glm::round(ScreenPointOf({row, column}));
+                if (const Ref<Graphic> hit = Ui::TopmostAt(point); hit && !IsKept(hit)) {
+                    const std::string card = Board().CardAt(row, column)->Object().Path();
+                    covered.emplace_back(point, fmt::format("{} under {}", card, hit->Object().Path()));
+                }
+            }
+        }
+        if (covered.empty()) return;
+        const auto& [point, what] = dice.AnyOf(covered);
+        SCOPED_TRACE(what);
+        TapAt(point);
+        ++tally["taps on a covered card"];
+        ASSERT_FALSE(Board().GetCurrentClickedCard()) << "a covered card took the tap";
+        ASSERT_TRUE(Loop().TakesTaps());
+    }
+
+    static bool IsKept(const Ref<Graphic>& hit) {
+        const Ref<Widget> widget = hit ? hit->Object().GetInParents<Widget>() : nullptr;
+        return widget && widget->IsUsable();
     }
 
     static Vec2 InAStrip(Dice& dice) {
@@ -84,12 +147,12 @@ public:
     Tally tally;
 };
 
-TEST_F(HudDragTest, OnlyAUsableWidgetKeepsADragFromTheCamera) {
+TEST_F(HudDragTest, OnlyAUsableWidgetKeepsADragFromTheCameraAndNoGraphicLetsATapThroughToACard) {
     Rounds{.shortForm = 4, .longForm = 600}.Play([this](unsigned seed) { PlayRound(seed); });
     if (Rounds::AreAskedFor()) {
         for (const auto& [what, count] : tally) fmt::print("{:>9} {}\n", count, what);
     } else {
-        for (const char* what : {"drags kept by a widget", "drags through a graphic"})
+        for (const char* what : {"drags kept by a widget", "drags through a graphic", "taps on a covered card"})
             EXPECT_GT(tally[what], 0) << what;
     }
 }

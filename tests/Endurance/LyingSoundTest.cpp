@@ -50,8 +50,12 @@ public:
         using namespace LyingSounds;
         const float longest = use == Use::Music ? AudioOutput::LongestLoopSeconds : AudioOutput::LongestShotSeconds;
         const auto honestWave = [&] { return Wave(8000, 1, static_cast<std::size_t>(dice.Between(1, 4)) * 16000); };
-        // A loop is not decoded whole: it goes round where its header says that it ends.
-        if (use == Use::Music && kind == Kind::VorbisLength) kind = Kind::VorbisRate;
+        // A loop of Ogg Vorbis is not decoded whole: it goes round where its header says that it ends, and only one
+        // of no samples at all is refused.
+        if (use == Use::Music && kind == Kind::VorbisLength) {
+            if (dice.OneIn(2)) return {"an Ogg loop that claims no samples", WithVorbisLength(click, 0)};
+            return {"an Ogg loop of nothing but its headers", click.substr(0, VorbisHeadersBytes(click))};
+        }
         switch (kind) {
             case Kind::WaveRate: {
                 const std::uint32_t rate = LyingRate(dice, 0);
@@ -62,20 +66,19 @@ public:
                 const int seconds = static_cast<int>(longest) + dice.Between(1, 60);
                 return {fmt::format("a WAV of {} s", seconds), Wave(8000, 1, seconds * 8000 * 2)};
             }
+            // Its sizes claim all there can be, as written to a pipe, and its samples last too long.
             case Kind::RiffSize: {
-                std::string wave = honestWave();
-                const auto claim = static_cast<std::uint32_t>(dice.OneIn(2) ? dice.Below(wave.size() - 16)
-                                                                            : wave.size() + dice.Between(8, 1 << 30));
-                Put32(wave, RiffSizeAt, claim);
-                return {fmt::format("a WAV that claims {} bytes", claim), wave};
+                const int seconds = static_cast<int>(longest) + dice.Between(1, 60);
+                return {fmt::format("a WAV of {} s written to a pipe", seconds),
+                        AsWrittenToAPipe(Wave(8000, 1, seconds * 8000 * 2), dice.OneIn(2))};
             }
+            // Its format claims more or less than it holds, so that the samples cannot be found.
             case Kind::DataSize: {
                 std::string wave = honestWave();
-                const std::size_t data = wave.size() - DataSizeAt - 4;
-                const auto claim =
-                    static_cast<std::uint32_t>(dice.OneIn(2) ? dice.Below(data - 16) : data + dice.Between(1, 1 << 30));
-                Put32(wave, DataSizeAt, claim);
-                return {fmt::format("a WAV whose samples claim {} bytes", claim), wave};
+                const auto claim = static_cast<std::uint32_t>(dice.OneIn(2) ? dice.Between(0, 7) * 2
+                                                                            : wave.size() + dice.Between(1, 1 << 30));
+                Put32(wave, 16, claim);
+                return {fmt::format("a WAV whose format claims {} bytes", claim), wave};
             }
             case Kind::VorbisRate: {
                 const std::uint32_t rate = LyingRate(dice, 1);
@@ -97,8 +100,22 @@ public:
         }
     }
 
-    // A world on the real mixer, with the lie laid over a clip of the game when it is one.
-    void BeginRound(unsigned seed, Use use, const std::string& lie) {
+    // A WAV file as a common tool writes it, which must be played whatever its sizes claim.
+    static Lie ToolWave(Dice& dice) {
+        using namespace LyingSounds;
+        const std::string wave = Wave(static_cast<std::uint32_t>(dice.AnyOf(std::array{8000, 22050, 44100})),
+                                      static_cast<std::uint16_t>(dice.Between(1, 2)),
+                                      static_cast<std::size_t>(dice.Between(1, 1 << 16)) * 2);
+        switch (dice.Below(3)) {
+            case 0: return {"a WAV written to a pipe", AsWrittenToAPipe(wave, dice.OneIn(2))};
+            case 1: return {"a WAV with a tag after it", WithTagAfterSamples(wave, dice.Below(300), dice.OneIn(2))};
+            default: return {"a WAV cut short", wave.substr(0, wave.size() - dice.Below(wave.size() - 48))};
+        }
+    }
+
+    // A world on the real mixer, with the lie laid over a clip of the game when it is one, and an effect written by a
+    // tool over another.
+    void BeginRound(unsigned seed, Use use, const std::string& lie, const std::string& toolWave) {
         world.reset();
         Services services;
         services.Bind<AudioOutput>(mixer);
@@ -109,22 +126,27 @@ public:
         services.Bind<Graphics>(ports.graphics);
         world.emplace(types, ContentFiles(files), std::move(services), seed);
         if (use == Use::Effect) AddFile("audio/effects/click1.ogg", lie);
-        if (use == Use::Music) AddFile("audio/music/menu.ogg", lie);
+        AddFile("audio/effects/ui_tap.ogg", toolWave);
+        if (use == Use::Music) {
+            AddFile("audio/music/menu.ogg", lie);
+            AddFile("audio/music/long.ogg", files.Read("sound/long.ogg"));
+            AddFile("audio/music/endless.ogg", LyingSounds::WithVorbisLength(click, std::int64_t{1} << 50));
+        }
         ports.http->requested.clear();
         ports.http->AnswerAll({.status = 200, .body = use == Use::Speech ? lie : tone});
         Settings().SetInt("UseTextToSpeech", 1);
         ShowReadAloudPage(*this);
     }
 
-    // Each time the lie is played, and then something honest of the same use.
-    void PlayLie(Use use) {
+    // Each time the lie is played, and then something honest of the same use; in the end the tool's effect.
+    void PlayLie(Use use, Dice& dice) {
         BackgroundMusicPlayer& player = *BackgroundMusicPlayer::Instance();
         switch (use) {
             case Use::Effect:
                 for (int time = 0; time < 3; ++time) player.PlaySfxClick1();
                 Step();
                 EXPECT_FALSE(player.sfxSource->IsPlaying());
-                player.PlaySfxUiTap();
+                player.PlaySfxCardFlip();
                 EXPECT_TRUE(player.sfxSource->IsPlaying());
                 break;
             case Use::Music:
@@ -132,6 +154,11 @@ public:
                 Wait(0.5f);
                 EXPECT_FALSE(player.IsPlayingMusic());
                 player.PlayMusicAudioClip(Assets().Load<AudioClip>("music/house"), 0.1f);
+                Wait(0.5f);
+                EXPECT_TRUE(player.IsPlayingMusic());
+                // However long a loop lasts or claims to last, it is streamed.
+                player.PlayMusicAudioClip(Assets().Load<AudioClip>(dice.OneIn(2) ? "music/long" : "music/endless"),
+                                          0.1f);
                 Wait(0.5f);
                 EXPECT_TRUE(player.IsPlayingMusic());
                 break;
@@ -152,6 +179,8 @@ public:
                     FreedWithinSeconds));
                 break;
         }
+        player.PlaySfxUiTap();
+        EXPECT_TRUE(player.sfxSource->IsPlaying()) << "the tool's effect is not heard";
     }
 
 private:
@@ -164,17 +193,18 @@ private:
     std::shared_ptr<Platform::MixerOutput> mixer = std::make_shared<Platform::MixerOutput>();
 };
 
-TEST_F(LyingSoundTest, EffectsMusicAndSpeechWhoseHeadersLieAreRefusedWithoutTheMemoryThatTheyClaim) {
+TEST_F(LyingSoundTest, EffectsMusicAndSpeechWhoseHeadersLieAreRefusedWithoutTheMemoryThatTheyClaimAndToolsWavesPlay) {
     std::size_t mostGrowth = 0;
     // The short form tells each kind of lie at least once, and among them an effect at a few hertz.
     const int rounds = Rounds{.shortForm = 12, .longForm = 600}.Play([&](unsigned seed) {
         Dice dice(seed);
         const auto use = static_cast<Use>(seed % 3);
         const Lie lie = Tell(dice, static_cast<Kind>(seed % static_cast<unsigned>(Kind::Count)), use);
-        SCOPED_TRACE(lie.what);
-        BeginRound(seed, use, lie.bytes);
+        const Lie toolWave = ToolWave(dice);
+        SCOPED_TRACE(lie.what + ", and " + toolWave.what);
+        BeginRound(seed, use, lie.bytes, toolWave.bytes);
         const std::size_t bytes = BytesInUse();
-        PlayLie(use);
+        PlayLie(use, dice);
         // While the clips still live, and would hold what they decoded to.
         const std::size_t growth = std::max(BytesInUse(), bytes) - bytes;
         EXPECT_TRUE(log.TakeError("is refused: "));

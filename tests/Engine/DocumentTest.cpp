@@ -378,12 +378,14 @@ TEST(DocumentDeathTest, AFileLargerThanItsKindAllowsIsNotRead) {
             EndWith([&] { assets.Parsed("scenes/Huge.yaml"); }, "scenes/Huge.yaml: the file is larger than");
         },
         testing::ExitedWithCode(0), "");
+    // A table is left out, and the game goes on without its texts.
     EXPECT_EXIT(
         {
             LimitGrowthTo(BudgetBytes);
-            EndWith([&] { assets.Load<TextAsset>("huge_it"); }, "text/huge_it.tsv: the file is larger than 524288");
+            std::_Exit(assets.Load<TextAsset>("huge_it")->isLeftOut ? 0 : 1);
         },
-        testing::ExitedWithCode(0), "");
+        testing::ExitedWithCode(0),
+        "text/huge_it.tsv: the file is larger than 4194304 bytes, so its texts are left out");
 }
 
 TEST(DocumentTest, ARepeatedKeyIsFoundAmongManyAndOnlyInItsOwnMap) {

@@ -5,6 +5,7 @@
 #include "Orvik/DI/Localization/UILocalizedText.h"
 #include "Orvik/Formatting/FormattedBehaviour.h"
 #include "Orvik/Formatting/FormattingBehaviour.h"
+#include "Orvik/Localization/DialogueManager.h"
 #include "Orvik/Localization/LocalizationManager.h"
 #include "Orvik/Localization/UIManager.h"
 #include "Support/WorldTest.h"
@@ -93,6 +94,37 @@ TEST_F(LocalizedSceneTest, AMissingOrMalformedAssetIsLoggedAndStopsTheLoader) {
     LoadYaml("[{name: A, LocalUILoader: {fileITA: interface_it, fileENG: broken_en}}]");
     EXPECT_TRUE(
         log.TakeError("LocalUILoader: text/broken_en.tsv: csv line 3 has an invalid number of fields: 3 (expected 2)"));
+}
+
+// The table with honest rows after its own, until it has exactly so many bytes.
+std::string LongTable(std::string table, std::size_t bytes) {
+    for (int row = 0; table.size() + 200 < bytes; ++row) {
+        table += fmt::format("more{}\tNarrator\t\tAnd the night went on, page after page, to number {}.\n", row, row);
+    }
+    const std::string last = "last\tNarrator\t\t";
+    return table + last + std::string(bytes - table.size() - last.size() - 1, 'z') + "\n";
+}
+
+TEST_F(LocalizedSceneTest, ATableUpToItsBoundIsReadAndALargerOneIsLoggedByNameAndTheGameGoesOnWithoutIt) {
+    const std::string table = world->Files().Read("text/dialogues_en.tsv");
+    for (const std::size_t bytes : {TextAsset::MaxBytes, TextAsset::MaxBytes + 1}) {
+        SCOPED_TRACE(bytes);
+        Restart();
+        ports.device->culture = "en";
+        AddFile("text/dialogues_en.tsv", LongTable(table, bytes));
+        ASSERT_TRUE(Scenes().LoadKept("Application"));
+        const auto& dialogues = Service<DialogueManager>();
+        EXPECT_EQ(dialogues.GetDialogueIT("dialogue1_2", "character"), "Narratore");
+        EXPECT_EQ(Service<LocalizationManager>().Get("game.title"), "Lumenfold");
+        if (bytes == TextAsset::MaxBytes) {
+            EXPECT_EQ(dialogues.GetDialogue("dialogue1_2", "character"), "Narrator");
+            EXPECT_EQ(dialogues.GetDialogue("more1000", "text").substr(0, 12), "And the nigh");
+        } else {
+            EXPECT_EQ(dialogues.GetDialogue("dialogue1_2", "character"), "dialogue1_2");
+            EXPECT_TRUE(log.TakeError(
+                "text/dialogues_en.tsv: the file is larger than 4194304 bytes, so its texts are left out"));
+        }
+    }
 }
 
 TEST_F(LocalizedSceneTest, ALocalizedTextFollowsTheLanguageOnlyWhileItIsEnabled) {

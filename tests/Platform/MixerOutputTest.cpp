@@ -69,6 +69,37 @@ TEST_F(MixerOutputTest, ALoopGoesRoundWhereItsHeaderSaysThatItEnds) {
     EXPECT_TRUE(std::ranges::equal(std::span(heard).first(2 * period), std::span(heard).subspan(period, 2 * period)));
 }
 
+TEST_F(MixerOutputTest, AnOggLoopOfAnyLengthIsStreamedAndOneThatDecodesToNothingIsRefused) {
+    MixerOutput output;
+    const auto fourMinutes = Sound(ContentBytes("sound/long.ogg"));
+    const auto voice = output.Play(fourMinutes, 1, true);
+    // A second of the speakers' samples, in which the tone begins.
+    ASSERT_TRUE(Eventually([&] { return folder.Read("speakers").size() > std::size_t{44100} * 2 * 2; }));
+    EXPECT_FALSE(Heard().empty());
+    EXPECT_TRUE(voice->IsPlaying());
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    // Decoded whole, it would take what its length allows no sound played once.
+    EXPECT_EQ(output.Measure(fourMinutes), std::nullopt);
+    EXPECT_TRUE(log.TakeError("lasts 240 s, and its use allows 120 s"));
+    // However long it claims to be, it goes round where its samples end.
+    const std::string click = ContentBytes("audio/effects/click1.ogg");
+    EXPECT_TRUE(output.Play(Sound(LyingSounds::WithVorbisLength(click, std::int64_t{1} << 40)), 1, true)->IsPlaying());
+
+    const std::string headersOnly = click.substr(0, LyingSounds::VorbisHeadersBytes(click));
+    for (const auto& [what, bytes, reason] :
+         {std::tuple{"no samples", LyingSounds::WithVorbisLength(click, 0), "it decodes to nothing"},
+          std::tuple{"nothing but its headers", headersOnly, "it decodes to nothing"},
+          std::tuple{"a rate of 2 Hz", LyingSounds::WithVorbisRate(click, 2), "rate of 2 Hz"}}) {
+        SCOPED_TRACE(what);
+        const auto sound = Sound(bytes);
+        EXPECT_FALSE(output.Play(sound, 1, true)->IsPlaying());
+        EXPECT_FALSE(output.Play(sound, 1, true)->IsPlaying());
+        ASSERT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(reason)));
+        EXPECT_THAT(log.errors[0], testing::StartsWith("the sound \"sound\" is refused: "));
+        log.errors.clear();
+    }
+}
+
 TEST_F(MixerOutputTest, AVoiceThatHasEndedDoesNotControlALaterOne) {
     MixerOutput output;
     auto first = output.Play(Effect("click1"), 1, false);
@@ -129,21 +160,20 @@ std::vector<Lie> Lies() {
     const std::string click = ContentBytes("audio/effects/click1.ogg");
     const std::string tone = ContentBytes("sound/tone.mp3");
     constexpr std::size_t Mebibyte = 1 << 20;
-    std::string shortRiff = Wave(8000, 1, Mebibyte);
-    Put32(shortRiff, RiffSizeAt, 4000);
-    std::string shortData = Wave(8000, 1, Mebibyte);
-    Put32(shortData, DataSizeAt, 4000);
-    std::string longData = Wave(8000, 1, 4000);
-    Put32(longData, DataSizeAt, Mebibyte);
+    std::string longFormat = Wave(8000, 1, 4000);
+    Put32(longFormat, 16, Mebibyte);
+    std::string shortFormat = Wave(8000, 1, 4000);
+    Put32(shortFormat, 16, 8);
     return {
         {"speech of 1 MiB at 2 Hz", Wave(2, 1, Mebibyte - 44), "rate of 2 Hz"},
         {"an effect at 1 Hz", WithVorbisRate(click, 1), "rate of 1 Hz"},
         {"a WAV at 1 MHz", Wave(1'000'000, 2, 4000), "rate of 1000000 Hz"},
         {"a WAV of 200 channels", Wave(44100, 200, 4000), "200 channels"},
-        {"a WAV that claims to be smaller than it is", shortRiff, "claims 4008 bytes"},
-        {"a WAV whose samples claim to be fewer than they are", shortData, "chunks end after 4044 of its 1048620"},
-        {"a WAV whose samples claim to be more than they are", longData, "claims 1048576 bytes"},
+        {"a WAV whose format claims more than there is", longFormat, "chunk \"fmt \" claims 1048576 bytes, and 4024"},
+        {"a WAV whose format claims less than it is", shortFormat, "chunks end after 28 of its 4044 bytes"},
         {"a WAV that lasts too long", Wave(8000, 1, 150 * 8000 * 2), "lasts 150 s"},
+        {"a WAV written to a pipe that lasts too long", AsWrittenToAPipe(Wave(8000, 1, 150 * 8000 * 2), true),
+         "lasts 150 s"},
         {"an effect that claims a tenth of its length", WithVorbisLength(click, 700), "more samples than its header"},
         {"speech that claims two of its frames", WithMpegFrames(tone, 2), "claims 2 frames, and it holds 41"},
         {"speech that claims a million frames", WithMpegFrames(tone, 1'000'000), "claims 1000000 frames"},
@@ -164,6 +194,48 @@ TEST(SoundRefusalTest, WhatAHeaderLiesAboutIsRefusedOnceWithAnError) {
         EXPECT_THAT(log.errors[0], testing::StartsWith("the sound \"sound\" is refused: ")) << lie.what;
         log.errors.clear();
     }
+}
+
+// Whatever their sizes claim, what the file holds is played, and no more.
+TEST(SoundRefusalTest, AWaveAsToolsWriteItIsPlayedForWhatItHolds) {
+    using namespace LyingSounds;
+    const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+    LogWatch log;
+    MixerOutput output;
+    const std::string second = Wave(8000, 1, 16000);
+    // Of an odd size: half a frame more.
+    const std::string odd = Wave(8000, 1, 16001);
+    std::string shortRiff = Wave(8000, 1, 16000);
+    Put32(shortRiff, RiffSizeAt, 4000);
+    std::string shortData = Wave(8000, 1, 16000);
+    Put32(shortData, DataSizeAt, 8000);
+    // As one tool writes to a pipe, with a tag first.
+    std::string piped = AsWrittenToAPipe(second, true);
+    piped.insert(36, std::string("LIST\x0e\0\0\0INFOISFT\x02\0\0\0ab", 22));
+    std::string longData = Wave(8000, 1, 8000);
+    Put32(longData, DataSizeAt, 1 << 20);
+    const std::pair<const char*, std::string> waves[]{
+        {"with a tag after its samples", WithTagAfterSamples(second, 30)},
+        {"with a tag of an odd size", WithTagAfterSamples(second, 31)},
+        {"with a tag of an odd size and no pad", WithTagAfterSamples(second, 31, false)},
+        {"with a tag after samples of an odd size", WithTagAfterSamples(odd, 8)},
+        {"with a tag after samples of an odd size and no pad", WithTagAfterSamples(odd, 8, false)},
+        {"with a tag that is cut short", WithTagAfterSamples(second, 100).substr(0, second.size() + 50)},
+        {"to a pipe, with sizes of 0xFFFFFFFF", AsWrittenToAPipe(second, true)},
+        {"to a pipe, with sizes of almost 2 GiB", AsWrittenToAPipe(second, false)},
+        {"to a pipe, with a tag before its samples", piped},
+        {"to a pipe, with half a frame at the end", AsWrittenToAPipe(odd, true)},
+        {"claiming less than the file is", shortRiff},
+        {"with a tag after the end that it claims", second + "ID3\x04" + std::string(16, '\0')},
+    };
+    for (const auto& [what, bytes] : waves) {
+        EXPECT_FLOAT_EQ(output.Measure(Sound(bytes)).value_or(-1), 1) << what;
+        EXPECT_TRUE(output.Play(Sound(bytes), 1, true)->IsPlaying()) << what;
+    }
+    // Cut short, or with something after the samples that is no chunk.
+    EXPECT_FLOAT_EQ(output.Measure(Sound(longData)).value_or(-1), 0.5f);
+    EXPECT_FLOAT_EQ(output.Measure(Sound(shortData)).value_or(-1), 0.5f);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST(SoundRefusalTest, ALoopMayLastLongerThanASoundPlayedOnceAndHonestSoundsKeepTheirLength) {

@@ -65,6 +65,26 @@ std::string Wave(std::uint32_t rate, std::uint16_t channels, std::size_t dataByt
     return wave;
 }
 
+std::string WithTagAfterSamples(std::string wave, std::size_t tagBytes, bool isPadded) {
+    const std::size_t pad = isPadded ? tagBytes % 2 : 0;
+    std::string tag = "LIST....INFOISFT....";
+    Put32(tag, 4, static_cast<std::uint32_t>(12 + tagBytes + pad));
+    Put32(tag, 16, static_cast<std::uint32_t>(tagBytes));
+    for (std::size_t at = 0; at < tagBytes; ++at) tag += static_cast<char>('a' + at % 26);
+    tag.resize(tag.size() + pad);
+    // After samples of an odd size, too.
+    if (isPadded && wave.size() % 2 == 1) wave += '\0';
+    wave += tag;
+    Put32(wave, RiffSizeAt, static_cast<std::uint32_t>(wave.size() - 8));
+    return wave;
+}
+
+std::string AsWrittenToAPipe(std::string wave, bool isFull) {
+    Put32(wave, RiffSizeAt, isFull ? 0xFFFFFFFF : 0x7FFFF024);
+    Put32(wave, DataSizeAt, isFull ? 0xFFFFFFFF : 0x7FFFF000);
+    return wave;
+}
+
 void Put32(std::string& bytes, std::size_t at, std::uint32_t value) {
     for (std::size_t index = 0; index < 4; ++index) bytes.at(at + index) = static_cast<char>(value >> 8 * index);
 }
@@ -85,6 +105,13 @@ std::string WithVorbisLength(std::string ogg, std::int64_t frames) {
     Put32(ogg, last + GranuleAt + 4, static_cast<std::uint32_t>(value >> 32));
     Reseal(ogg, last);
     return ogg;
+}
+
+std::size_t VorbisHeadersBytes(const std::string& ogg) {
+    // The pages of headers end at the first that tells a position in the samples.
+    std::size_t at = 0;
+    while (ogg.compare(at + GranuleAt, 8, std::string(8, '\0')) == 0) at += PageSize(ogg, at);
+    return at;
 }
 
 std::string WithMpegFrames(std::string mpeg, std::uint32_t frames) {

@@ -31,6 +31,11 @@ struct LocatedContentError : ContentError {
     using ContentError::ContentError;
 };
 
+// A file larger than its kind allows, of which nothing was read.
+struct FileTooLargeError : ContentError {
+    using ContentError::ContentError;
+};
+
 // The class's name without its namespaces.
 std::string ShortTypeName(const std::type_info& type);
 

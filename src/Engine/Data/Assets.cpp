@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 
 namespace Engine {
@@ -51,7 +52,12 @@ AssetLibrary& Assets() {
 std::shared_ptr<TextAsset> TextAsset::Load(AssetLibrary& assets, const std::string& name) {
     auto asset = std::make_shared<TextAsset>();
     asset->path = Files.PathOf(name);
-    asset->bytes = assets.Files().Read(asset->path, MaxBytes);
+    try {
+        asset->bytes = assets.Files().Read(asset->path, MaxBytes);
+    } catch (const FileTooLargeError& error) {
+        Log::Error("{}, so its texts are left out", error.what());
+        asset->isLeftOut = true;
+    }
     return asset;
 }
 

@@ -88,14 +88,20 @@ AssetLibrary& Assets();
 class TextAsset final : public Asset {
 public:
     static constexpr AssetFiles Files{"text", ".tsv"};
-    // Twenty-five times the largest table of the game; a damaged one costs up to sixty times its size when it is read.
-    static constexpr std::size_t MaxBytes = std::size_t{512} << 10;
+    // Two hundred times the largest table of the game, and more than the text of the longest novels. An honest table
+    // takes about two and a half times its size once read; a damaged one, cut at every character, up to thirty times
+    // while it is read.
+    static constexpr std::size_t MaxBytes = std::size_t{4} << 20;
+    // A table larger than MaxBytes is logged by name and loads as one that holds nothing, so that the game goes on
+    // without its texts; a missing one throws a ContentError.
     static std::shared_ptr<TextAsset> Load(AssetLibrary& assets, const std::string& name);
 
     // Where it was read from, for messages.
     std::string path;
     // As stored: not yet checked to be UTF-8.
     std::string bytes;
+    // When it was too large to be read, which has been logged.
+    bool isLeftOut = false;
 };
 
 }  // namespace Engine

@@ -37,7 +37,9 @@ std::string ContentFiles::Locate(const std::string& path) const {
 
 std::string ContentFiles::Read(const std::string& path, std::size_t maxBytes) const {
     const auto refuseAbove = [&](std::size_t size) {
-        if (size > maxBytes) throw ContentError(fmt::format("{}: the file is larger than {} bytes", path, maxBytes));
+        if (size > maxBytes) {
+            throw FileTooLargeError(fmt::format("{}: the file is larger than {} bytes", path, maxBytes));
+        }
     };
     if (const auto found = inMemory.find(path); found != inMemory.end()) {
         refuseAbove(found->second.size());

@@ -18,7 +18,8 @@ public:
     void Put(const std::string& path, std::string bytes) { inMemory[path] = std::move(bytes); }
 
     bool Exists(const std::string& path) const;
-    // Throws a ContentError when the file is missing, unreadable, or larger than the bound, which is then not read.
+    // Throws a ContentError when the file is missing or unreadable, and a FileTooLargeError when it is larger than the
+    // bound, which is then not read.
     std::string Read(const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const;
     // Where the file lies on disk, for libraries that stream it; empty when it does not.
     std::string Locate(const std::string& path) const;

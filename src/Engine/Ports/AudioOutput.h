@@ -33,12 +33,14 @@ public:
 };
 
 // The speakers. No operation fails or returns null: what cannot be played stays silent. That includes a sound refused,
-// with an error and before it is decoded, for a rate that no mixer plays or for lasting longer than its use allows.
+// with an error and before it is decoded, for a rate that no mixer plays, for lasting longer than its use allows when
+// it is decoded whole, or for decoding to nothing.
 class AudioOutput {
 public:
     // Played once: an effect lasts a few seconds, and a chunk of speech about a quarter of a minute.
     static constexpr float LongestShotSeconds = 2 * 60;
-    // Played round and round: the longest piece of music goes round in 64 seconds.
+    // Played round and round, when it is decoded whole: the longest piece of music goes round in 64 seconds. An
+    // output may stream a loop instead, which then may last any time.
     static constexpr float LongestLoopSeconds = 3 * 60;
 
     virtual ~AudioOutput() = default;

@@ -62,8 +62,11 @@ std::optional<float> MixerOutput::Measure(const std::shared_ptr<const EncodedSou
 
 std::unique_ptr<Engine::Voice> MixerOutput::Play(const std::shared_ptr<const EncodedSound>& sound, float volume,
                                                  bool loop) {
-    if (auto vorbis = loop ? VorbisLoop::Open(sound) : nullptr) {
-        return std::make_unique<StreamedVoice>(std::move(vorbis), volume);
+    if (loop) {
+        auto [vorbis, refusal] = VorbisLoop::Open(sound);
+        if (vorbis) return std::make_unique<StreamedVoice>(std::move(vorbis), volume);
+        // Reported as the refusal of a sound decoded whole, which an Ogg Vorbis loop never is.
+        if (!refusal.empty()) Refuse(sound, LongestLoopSeconds, std::move(refusal));
     }
     const DecodedSound& decoded = Decoded(sound, loop ? LongestLoopSeconds : LongestShotSeconds);
     if (!decoded.chunk && decoded.refusal.empty() && isOpen) {
@@ -95,6 +98,14 @@ MixerOutput::Entry& MixerOutput::DecodingOf(const std::shared_ptr<const EncodedS
         return result;
     };
     return decoded[use] = {.decoding = std::async(launch, std::move(task))};
+}
+
+void MixerOutput::Refuse(const std::shared_ptr<const EncodedSound>& sound, float longestSeconds, std::string refusal) {
+    const Use use{sound, longestSeconds};
+    if (decoded.contains(use)) return;
+    std::promise<DecodedSound> refused;
+    refused.set_value({.refusal = std::move(refusal)});
+    decoded[use] = {.decoding = refused.get_future().share()};
 }
 
 const DecodedSound& MixerOutput::Decoded(const std::shared_ptr<const EncodedSound>& sound, float longestSeconds) {

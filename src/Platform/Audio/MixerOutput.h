@@ -3,15 +3,16 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "Engine/Ports/AudioOutput.h"
 #include "Platform/Audio/SoundDecoding.h"
 
 namespace Platform {
 
-// Sound through SDL2_mixer, of which a process has one. Loops of Ogg Vorbis are decoded bit by bit as they play; any
-// other sound is decoded whole, and kept for as long as its clip exists. A refused sound is logged once for each use.
-// Without a device it warns once and plays into the void.
+// Sound through SDL2_mixer, of which a process has one. Loops of Ogg Vorbis are decoded bit by bit as they play, and
+// may last any time; any other sound is decoded whole, and kept for as long as its clip exists. A refused sound is
+// logged once for each use. Without a device it warns once and plays into the void.
 class MixerOutput final : public Engine::AudioOutput {
 public:
     MixerOutput();
@@ -42,6 +43,8 @@ private:
     // `launch` counts only for a sound that is asked for the first time.
     Entry& DecodingOf(const std::shared_ptr<const Engine::EncodedSound>& sound, float longestSeconds,
                       std::launch launch);
+    // Takes the sound to be refused for that use, unless it has been decoded for it.
+    void Refuse(const std::shared_ptr<const Engine::EncodedSound>& sound, float longestSeconds, std::string refusal);
     // Logs a refusal the first time it is seen.
     const DecodedSound& Decoded(const std::shared_ptr<const Engine::EncodedSound>& sound, float longestSeconds);
 

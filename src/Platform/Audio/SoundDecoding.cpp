@@ -123,31 +123,115 @@ std::uint32_t Little(std::string_view bytes, std::size_t at, std::size_t size) {
     return value;
 }
 
-// The samples of a WAV file are counted from its sizes, which must agree with the file, before SDL decodes it.
+void PutLittle(std::string& bytes, std::uint32_t value) {
+    for (int index = 0; index < 4; ++index) bytes += static_cast<char>(value >> 8 * index & 0xFF);
+}
+
+// A WAV file as SDL reads it: a header of its own, with sizes that the file bears out, and the samples where they lie.
+class WaveForDecoding {
+public:
+    WaveForDecoding(std::string_view format, std::optional<std::string_view> facts, std::string_view samples)
+        : samples(samples) {
+        head = "RIFF....WAVE";
+        const auto add = [&](std::string_view id, std::string_view body) {
+            head += id;
+            PutLittle(head, static_cast<std::uint32_t>(body.size()));
+            head += body;
+            if (body.size() % 2 == 1) head += '\0';
+        };
+        add("fmt ", format);
+        if (facts) add("fact", *facts);
+        head += "data";
+        PutLittle(head, static_cast<std::uint32_t>(samples.size()));
+        const std::string size = [&] {
+            std::string bytes;
+            PutLittle(bytes, static_cast<std::uint32_t>(Size() - 8));
+            return bytes;
+        }();
+        head.replace(4, 4, size);
+    }
+
+    // Reads this until it is closed, which SDL does.
+    SDL_RWops* Open() {
+        SDL_RWops* source = SDL_AllocRW();
+        if (!source) return nullptr;
+        source->hidden.unknown.data1 = this;
+        source->size = [](SDL_RWops* self) { return Of(self).Size(); };
+        source->seek = [](SDL_RWops* self, Sint64 offset, int whence) { return Of(self).Seek(offset, whence); };
+        source->read = [](SDL_RWops* self, void* into, std::size_t size, std::size_t count) {
+            return Of(self).Read(static_cast<char*>(into), size, count);
+        };
+        source->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) { return std::size_t{0}; };
+        source->close = [](SDL_RWops* self) {
+            SDL_FreeRW(self);
+            return 0;
+        };
+        return source;
+    }
+
+private:
+    static WaveForDecoding& Of(SDL_RWops* source) {
+        return *static_cast<WaveForDecoding*>(source->hidden.unknown.data1);
+    }
+
+    Sint64 Size() const { return static_cast<Sint64>(head.size() + samples.size()); }
+
+    Sint64 Seek(Sint64 offset, int whence) {
+        const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? at : Size();
+        if (offset < -base || offset > Size() - base) return -1;
+        return at = base + offset;
+    }
+
+    std::size_t Read(char* into, std::size_t size, std::size_t count) {
+        if (size == 0) return 0;
+        const auto wanted = static_cast<Sint64>(std::min(count, static_cast<std::size_t>(Size() - at) / size) * size);
+        for (Sint64 left = wanted; left > 0;) {
+            const bool inHead = at < static_cast<Sint64>(head.size());
+            const std::string_view part = inHead ? std::string_view(head).substr(static_cast<std::size_t>(at))
+                                                 : samples.substr(static_cast<std::size_t>(at) - head.size());
+            const std::size_t taken = std::min(part.size(), static_cast<std::size_t>(left));
+            std::memcpy(into, part.data(), taken);
+            into += taken;
+            at += static_cast<Sint64>(taken);
+            left -= static_cast<Sint64>(taken);
+        }
+        return static_cast<std::size_t>(wanted) / size;
+    }
+
+    std::string head;
+    std::string_view samples;
+    Sint64 at = 0;
+};
+
+bool IsChunkName(std::string_view id) {
+    return std::ranges::all_of(id, [](char letter) { return letter >= ' ' && letter <= '~'; });
+}
+
+// The samples of a WAV file are counted from its sizes before SDL decodes them. Sizes that claim more than the file
+// holds, as those of a file written to a pipe or cut short do, end with the file; so does whatever follows the samples
+// and makes no sense, as a tag cut short does.
 DecodedSound DecodeWave(std::string_view bytes, float longestSeconds) {
     constexpr std::size_t ChunksStart = 12;
     constexpr std::size_t ChunkHeaderBytes = 8;
     constexpr std::size_t FormatBytes = 16;
     if (bytes.size() < ChunksStart || bytes.substr(8, 4) != "WAVE") return {};
-    // The pad byte after an odd last chunk is often left out.
-    const std::uint64_t claimed = std::uint64_t{Little(bytes, 4, 4)} + ChunkHeaderBytes;
-    if (claimed != bytes.size() && claimed + 1 != bytes.size()) {
-        return Refused("its header claims {} bytes, and it has {}", claimed, bytes.size());
-    }
     std::optional<std::string_view> format;
+    std::optional<std::string_view> facts;
     std::optional<std::string_view> samples;
     for (std::size_t at = ChunksStart; at + ChunkHeaderBytes <= bytes.size();) {
         const std::string_view id = bytes.substr(at, 4);
-        // What follows a chunk that claims fewer bytes than it has would be taken for chunks of their own.
-        if (!std::ranges::all_of(id, [](char letter) { return letter >= ' ' && letter <= '~'; })) {
-            return Refused("its chunks end after {} of its {} bytes", at, bytes.size());
+        std::size_t size = Little(bytes, at + 4, 4);
+        const std::size_t left = bytes.size() - at - ChunkHeaderBytes;
+        if (id == "data" && !samples) size = std::min(size, left);
+        if (!IsChunkName(id) || size > left) {
+            if (format && samples) break;
+            // What follows a chunk that claims fewer bytes than it has would be taken for chunks of their own.
+            if (!IsChunkName(id)) return Refused("its chunks end after {} of its {} bytes", at, bytes.size());
+            return Refused("its chunk \"{}\" claims {} bytes, and {} are left", id, size, left);
         }
-        const std::size_t size = Little(bytes, at + 4, 4);
         at += ChunkHeaderBytes;
-        if (size > bytes.size() - at) {
-            return Refused("its chunk \"{}\" claims {} bytes, and {} are left", id, size, bytes.size() - at);
-        }
         if (id == "fmt " && !format) format = bytes.substr(at, size);
+        if (id == "fact" && !facts) facts = bytes.substr(at, size);
         if (id == "data" && !samples) samples = bytes.substr(at, size);
         at += size + size % 2;
     }
@@ -162,8 +246,8 @@ DecodedSound DecodeWave(std::string_view bytes, float longestSeconds) {
     SDL_AudioSpec layout{};
     Uint8* decoded = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &layout, &decoded,
-                        &length)) {
+    WaveForDecoding wave(*format, facts, *samples);
+    if (!SDL_LoadWAV_RW(wave.Open(), 1, &layout, &decoded, &length)) {
         return Refused("it cannot be decoded ({})", SDL_GetError());
     }
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> held(decoded, SDL_FreeWAV);

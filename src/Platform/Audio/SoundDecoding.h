@@ -16,8 +16,8 @@ struct DecodedSound {
 };
 
 // On any thread. A sound whose header claims a rate that no mixer plays, or a length beyond `longestSeconds`, is
-// refused before it is decoded, and so is one whose sizes contradict its file; decoding stops, and refuses, where the
-// samples go beyond what the header claims.
+// refused before it is decoded, and so is one whose sizes lead to no samples; decoding stops, and refuses, where the
+// samples go beyond what the header claims. Of a WAV file, what it really holds is taken, whatever its sizes claim.
 DecodedSound DecodeSound(std::string_view bytes, float longestSeconds);
 
 }  // namespace Platform

@@ -6,11 +6,16 @@
 
 namespace Platform {
 
-std::string SoundHeader::Refusal(float longestSeconds) const {
+std::string SoundHeader::FormatRefusal() const {
     if (rate < LowestRate || rate > HighestRate) {
         return fmt::format("its rate of {} Hz is not one that a mixer plays", rate);
     }
     if (channels < 1 || channels > MostChannels) return fmt::format("it has {} channels", channels);
+    return {};
+}
+
+std::string SoundHeader::Refusal(float longestSeconds) const {
+    if (auto refusal = FormatRefusal(); !refusal.empty()) return refusal;
     if (frames > MostFrames(longestSeconds)) {
         return fmt::format("it lasts {:g} s, and its use allows {:g} s", static_cast<double>(frames) / rate,
                            longestSeconds);

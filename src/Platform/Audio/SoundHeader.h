@@ -13,7 +13,9 @@ struct SoundHeader {
     // As many as the mixer can bring down to its own two.
     static constexpr int MostChannels = 8;
 
-    // Why a sound of this header must not be decoded for a use of at most `longestSeconds`; empty when it may.
+    // Why a sound of this header must not be played at all, whatever its length; empty when it may.
+    std::string FormatRefusal() const;
+    // Why a sound of this header must not be decoded whole for a use of at most `longestSeconds`; empty when it may.
     std::string Refusal(float longestSeconds) const;
     // The most frames that a sound at this rate may have for such a use.
     std::int64_t MostFrames(float longestSeconds) const;

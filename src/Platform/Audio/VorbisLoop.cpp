@@ -1,6 +1,7 @@
 #include "Platform/Audio/VorbisLoop.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <utility>
 
@@ -10,6 +11,8 @@ namespace {
 constexpr int LittleEndian = 0;
 constexpr int BytesPerSample = 2;
 constexpr int Signed = 1;
+// Enough for a packet or two.
+constexpr std::size_t ProbeBytes = 4096;
 
 SDL_RWops* Bytes(void* source) {
     return static_cast<SDL_RWops*>(source);
@@ -48,13 +51,19 @@ int VorbisFile::Read(std::span<char> block) {
     return static_cast<int>(std::max(count, 0L));
 }
 
-std::unique_ptr<VorbisLoop> VorbisLoop::Open(std::shared_ptr<const Engine::EncodedSound> sound) {
+OpenedLoop VorbisLoop::Open(std::shared_ptr<const Engine::EncodedSound> sound) {
     std::unique_ptr<VorbisLoop> loop(new VorbisLoop(std::move(sound)));
-    if (!loop->file.IsOpen()) return nullptr;
+    if (!loop->file.IsOpen()) return {};
     const auto header = loop->file.Header();
-    if (!header || !header->Refusal(Engine::AudioOutput::LongestLoopSeconds).empty()) return nullptr;
+    if (!header) return {.refusal = "its parts differ in rate or channels"};
+    if (auto refusal = header->FormatRefusal(); !refusal.empty()) return {.refusal = std::move(refusal)};
     loop->header = *header;
-    return loop;
+    // One that gives no samples from its start would be silent for ever.
+    std::array<char, ProbeBytes> probe{};
+    if (loop->Read(probe) == 0) return {.refusal = "it decodes to nothing"};
+    if (!loop->file.Rewind()) return {.refusal = "it cannot go back to its start"};
+    loop->position = 0;
+    return {.loop = std::move(loop)};
 }
 
 int VorbisLoop::Read(std::span<char> block) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "Engine/Ports/AudioOutput.h"
@@ -39,11 +40,13 @@ private:
     bool isOpen = false;
 };
 
-// Decodes an Ogg Vorbis file a little at a time, going round from its end to its beginning without a gap.
+struct OpenedLoop;
+
+// Decodes an Ogg Vorbis file a little at a time, going round from its end to its beginning without a gap. As it holds
+// no more than a block of samples at a time, its length costs nothing, and is not bounded.
 class VorbisLoop {
 public:
-    // Null when the bytes are no Ogg Vorbis, or no loop that may be played.
-    static std::unique_ptr<VorbisLoop> Open(std::shared_ptr<const Engine::EncodedSound> sound);
+    static OpenedLoop Open(std::shared_ptr<const Engine::EncodedSound> sound);
 
     int SampleRate() const { return static_cast<int>(header.rate); }
     int Channels() const { return header.channels; }
@@ -60,6 +63,14 @@ private:
     SoundHeader header;
     // In frames, from the beginning.
     std::int64_t position = 0;
+};
+
+struct OpenedLoop {
+    // Null when the bytes are no Ogg Vorbis, or no loop that may be played.
+    std::unique_ptr<VorbisLoop> loop;
+    // Why Ogg Vorbis bytes are no loop that may be played: a rate or channels that the mixer cannot play, or no
+    // samples at all. Empty when they are a loop, or no Ogg Vorbis.
+    std::string refusal;
 };
 
 }  // namespace Platform

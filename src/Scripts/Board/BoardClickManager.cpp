@@ -2,6 +2,7 @@
 
 #include "Engine/Input/Input.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Ui/UiQueries.h"
 #include "Scripts/Card/CardController.h"
 
 using namespace Engine;
@@ -27,9 +28,11 @@ void BoardClickManager::OnFrame() {
     if (Input::WasReleased() && !isDragging && !Input::IsPressTaken()) TapCardAt(Input::Position());
 }
 
+// A graphic of the interface that takes no press, such as a bar or a disabled box, lets a drag through to the board,
+// but a tap on it reaches no card that it covers: the player cannot see that card.
 void BoardClickManager::TapCardAt(Vec2 screenPosition) const {
     const auto camera = Camera::Main();
-    if (!camera) return;
+    if (!camera || Ui::TopmostAt(screenPosition)) return;
     const auto hit = CastRay(camera->RayThrough(screenPosition), TapReach, cardLayer);
     if (!hit) return;
     if (const auto card = hit->collider->Object().Get<CardController>()) card->OnClickFromManager();

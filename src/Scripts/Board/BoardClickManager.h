@@ -3,7 +3,7 @@
 #include "Engine/Engine.h"
 #include "Engine/Rendering/BoxCollider.h"
 
-// Tells a tap from a drag, and hands a tap to the card under the pointer.
+// Tells a tap from a drag, and hands a tap to the card under the pointer, unless a graphic of the interface covers it.
 class BoardClickManager : public Engine::Component {
 public:
     static void Describe(Engine::Type<BoardClickManager>& type);

@@ -246,6 +246,38 @@ TEST_F(BoardTest, ADragMovesTheBoardFromAnyGraphicThatTakesNoPressButNotFromABut
     EXPECT_TRUE(Loop().TakesTaps());
 }
 
+TEST_F(BoardTest, ATapOnAGraphicThatTakesNoPressOpensNoCardUnderItButADragFromItMovesTheBoard) {
+    // Cards all round, so that the board may be dragged far enough.
+    std::map<Cell, std::string> cells;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 2; column < 8; ++column) cells[{row, column}] = "card7";
+    }
+    cells.erase(Start);
+    StartBoard(cells);
+    for (const auto& [box, cell] : {std::pair{Hud().chatBox.Get(), Right}, std::pair{Hud().deceptionBox.Get(), Left}}) {
+        SCOPED_TRACE(box->Path());
+        ASSERT_TRUE(Card(cell).isClickable);
+        // The board follows the finger, but not quite, for the view is in perspective.
+        for (int drag = 0; drag < 8; ++drag) Drag(Middle, Middle + (CenterOf(*box) - ScreenPointOf(cell)) * 0.7f, 40);
+        const Vec2 under = glm::round(ScreenPointOf(cell));
+        ASSERT_THAT(under, IsNear(CenterOf(*box), 4));
+        ASSERT_TRUE(Ui::TopmostAt(under));
+        TapAt(under);
+        Wait(0.5f);
+        EXPECT_FALSE(Board().currentClickedCard);
+        EXPECT_TRUE(Loop().TakesTaps());
+
+        const float before = CameraOffset().x;
+        Drag(under, under + Vec2(100, 0));
+        EXPECT_NEAR(CameraOffset().x - before, 100.f / 1080 * Dragged().dragSpeed, 1e-3f);
+    }
+    // Where no graphic covers it, the same card opens.
+    BringIntoView(Ahead);
+    ASSERT_FALSE(Ui::TopmostAt(ScreenPointOf(Ahead)));
+    TapCard(Ahead);
+    EXPECT_TRUE(Board().currentClickedCard);
+}
+
 TEST_F(BoardTest, TheCameraCannotEnterAForbiddenCellButCanLeaveOne) {
     StartBoard({{Left, ""}, {Ahead, "card39"}, {{2, 4}, "card7#Hidden#card39#1"}});
     Drag(Middle, Middle + Vec2(200, 0), 40);

@@ -32,6 +32,7 @@ void TableLoader::OnCreate() {
 }
 
 void TableLoader::Read(const TextAsset& file) const {
+    if (file.isLeftOut) return;
     Parsers::TextReader reader(Unicode::Sanitize(file.bytes));
     Sources::CsvLocalizationSource source(std::make_unique<Parsers::StupidCsvParser>(std::move(reader), '\t'));
     try {
