@@ -74,7 +74,8 @@ TEST_F(MixerOutputTest, AnOggLoopOfAnyLengthIsStreamedAndOneThatDecodesToNothing
     const auto fourMinutes = Sound(ContentBytes("sound/long.ogg"));
     const auto voice = output.Play(fourMinutes, 1, true);
     // A second of the speakers' samples, in which the tone begins.
-    ASSERT_TRUE(Eventually([&] { return folder.Read("speakers").size() > std::size_t{44100} * 2 * 2; }));
+    WaitUntil(Patience, "a second of the speakers' samples",
+              [&] { return folder.Read("speakers").size() > std::size_t{44100} * 2 * 2; });
     EXPECT_FALSE(Heard().empty());
     EXPECT_TRUE(voice->IsPlaying());
     EXPECT_THAT(log.errors, testing::IsEmpty());
