@@ -1,18 +1,17 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <yaml-cpp/yaml.h>
 
 #include <array>
 #include <cstdio>
-#include <fstream>
 
 #include "Endurance/Dice.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Data/Assets.h"
 #include "Support/HostileText.h"
+#include "Support/Memory.h"
 #include "Support/ScratchFolder.h"
 
 using namespace Engine;
@@ -22,15 +21,6 @@ namespace {
 
 // What a damaged file may cost beyond what is already in use.
 constexpr std::size_t BudgetBytes = 64 * MiB;
-
-// From here on, the process can take no more than this much further address space.
-void LimitGrowthTo(std::size_t bytes) {
-    std::size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t limit = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + bytes;
-    const rlimit bound{limit, limit};
-    setrlimit(RLIMIT_AS, &bound);
-}
 
 // Ends the process with 0 when the load ends in a refusal that says this, or in any refusal of the content or none when
 // there is no complaint, and tells how it ended otherwise.
@@ -282,13 +272,6 @@ struct Damage {
     std::string text;
     std::string complaint;
 };
-
-// The sanitizers reserve address space of their own, far beyond any bound.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool CanBoundAddressSpace = false;
-#else
-constexpr bool CanBoundAddressSpace = true;
-#endif
 
 TEST(DocumentDeathTest, ADamagedFileIsRefusedBeforeItCostsMoreThan64MiB) {
     if (!CanBoundAddressSpace) GTEST_SKIP() << "the address space cannot be bounded under the sanitizers";

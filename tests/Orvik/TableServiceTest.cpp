@@ -5,6 +5,7 @@
 #include "Orvik/Localization/Sources/CsvLocalizationSource.h"
 #include "Orvik/Localization/Sources/FormatException.h"
 #include "Orvik/Parsers/StupidCsvParser.h"
+#include "Support/Memory.h"
 
 using namespace Orvik::Localization;
 using namespace Orvik::Parsers;
@@ -55,10 +56,39 @@ TEST(ContentSourceTest, SaysWhichLineIsMalformed) {
         {"id\na\tb", "csv header has less than 2 columns"},
         {"id\tit\r\n\r\n\ra\tb\t", "csv line 4 has an invalid number of fields: 3 (expected 2)"},
         {"id\tit\ten\n\t", "csv line 2 has an invalid number of fields: 2 (expected 3)"},
+        {"id\tit\n" + std::string(StupidCsvParser::MaxFields, '\t'),
+         "csv line 2 has 1025 fields, more than the 1024 that a line may have"},
+        {"id" + std::string(4 << 20, '\t'), "csv line 1 has 4194305 fields, more than the 1024 that a line may have"},
     };
     for (const auto& bad : cases) {
         EXPECT_THAT([&] { EntriesOf(bad.first); }, ThrowsMessage<FormatException>(StrEq(bad.second)));
     }
+}
+
+// The widest table that a line may hold is read, and a table as large as one may be, made of one line of tabs, is
+// refused before its fields cost more than a damaged file may: a string for each of four million took 128 MiB.
+TEST(ContentSourceTest, ALineOfAsManyFieldsAsMayBeIsReadAndOneOfMillionsIsRefusedCheaply) {
+    std::string wide = "id";
+    std::string row = "k";
+    for (std::size_t column = 1; column < StupidCsvParser::MaxFields; ++column) {
+        wide += "\tc" + std::to_string(column);
+        row += "\tv";
+    }
+    EXPECT_EQ(EntriesOf(wide + "\n" + row + "\n").size(), StupidCsvParser::MaxFields - 1);
+
+    if (!CanBoundAddressSpace) GTEST_SKIP() << "the address space cannot be bounded under the sanitizers";
+    const std::string tabs = "id\tit\nk\t" + std::string(4 << 20, '\t');
+    EXPECT_EXIT(
+        {
+            LimitGrowthTo(std::size_t{64} << 20);
+            try {
+                EntriesOf(tabs);
+            } catch (const FormatException&) {
+                std::_Exit(0);
+            }
+            std::_Exit(1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 class TableServiceTest : public testing::Test, public Engine::Tracked {

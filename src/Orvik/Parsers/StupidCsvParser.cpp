@@ -1,6 +1,11 @@
 #include "Orvik/Parsers/StupidCsvParser.h"
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "Engine/Unicode/Unicode.h"
+#include "Orvik/Localization/Sources/FormatException.h"
 
 namespace Orvik::Parsers {
 namespace {
@@ -23,7 +28,12 @@ void Unescape(std::string& field) {
 
 std::vector<std::string> StupidCsvParser::ReadFields() {
     if (EndOfData()) return {};
-    std::vector<std::string> fields = Engine::Unicode::Split(*reader->ReadLine(), delimiter);
+    const std::string_view line = *reader->ReadLine();
+    if (const auto count = static_cast<std::size_t>(std::ranges::count(line, delimiter)) + 1; count > MaxFields) {
+        throw Localization::Sources::FormatException(
+            fmt::format("{} fields, more than the {} that a line may have", count, MaxFields));
+    }
+    std::vector<std::string> fields = Engine::Unicode::Split(line, delimiter);
     for (std::string& field : fields) Unescape(field);
     return fields;
 }

@@ -10,6 +10,10 @@ namespace Orvik::Parsers {
 // Splits each line at every delimiter. It knows no quoting and one escape: a backslash and an n are a line feed.
 class StupidCsvParser final : public ICsvParser {
 public:
+    // A table has a handful of columns. A damaged line of millions of delimiters would cost a string for each before
+    // anyone could count them, so such a line is refused before it is split.
+    static constexpr std::size_t MaxFields = 1024;
+
     StupidCsvParser(TextReader reader, char delimiter) : reader(std::move(reader)), delimiter(delimiter) {}
 
     char Delimiter() const override { return delimiter; }

@@ -28,7 +28,7 @@ public:
 
 private:
     void ReadHeader() {
-        header = parser.ReadFields();
+        header = FieldsOfLine(1);
         if (header.size() < 2) throw FormatException("csv header has less than 2 columns");
         for (std::string& cell : header) cell = Trim(cell);
         lineNumber = 1;
@@ -38,7 +38,7 @@ private:
         record.clear();
         while (!parser.EndOfData()) {
             ++lineNumber;
-            std::vector<std::string> fields = parser.ReadFields();
+            std::vector<std::string> fields = FieldsOfLine(lineNumber);
             if (fields.size() == 1 && Trimmed(fields.front()).empty()) continue;
             if (fields.size() != header.size()) {
                 throw FormatException(fmt::format("csv line {} has an invalid number of fields: {} (expected {})",
@@ -50,6 +50,15 @@ private:
             return true;
         }
         return false;
+    }
+
+    // The parser knows no lines by number; what it refuses is told with the line's.
+    std::vector<std::string> FieldsOfLine(std::size_t number) {
+        try {
+            return parser.ReadFields();
+        } catch (const FormatException& error) {
+            throw FormatException(fmt::format("csv line {} has {}", number, error.what()));
+        }
     }
 
     Parsers::ICsvParser& parser;
