@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <fstream>
+#include <map>
+#include <mutex>
 
 #include "Endurance/Dice.h"
 #include "Engine/Settings/Settings.h"
@@ -78,6 +81,26 @@ std::string RetryAfter(Dice& dice, bool soon) {
                                                  "Fri, 31 Feb 2999 25:61:61 GMT"});
 }
 
+// How often each address was asked for, from the server's threads.
+class AskedFor {
+public:
+    void Count(const std::string& target) {
+        const std::scoped_lock lock(mutex);
+        ++times[target];
+    }
+
+    int Most() const {
+        const std::scoped_lock lock(mutex);
+        int most = 0;
+        for (const auto& [target, count] : times) most = std::max(most, count);
+        return most;
+    }
+
+private:
+    mutable std::mutex mutex;
+    std::map<std::string, int> times;
+};
+
 LoopbackServer::Reply Misbehaviour(Conduct shape, Dice& dice) {
     switch (shape) {
         case Conduct::BusyAWhile:
@@ -127,8 +150,10 @@ public:
         const LoopbackServer::Reply misbehaviour = Misbehaviour(shape, dice);
         const LoopbackServer::Reply speech{.body = Speech(dice)};
         auto answered = std::make_shared<std::atomic<int>>(0);
+        auto asked = std::make_shared<AskedFor>();
         // A service that is busy a while speaks from the second request on.
-        const auto serve = [misbehaviour, speech, answered, shape](const std::string&) {
+        const auto serve = [misbehaviour, speech, answered, asked, shape](const std::string& target) {
+            asked->Count(target);
             return shape == Conduct::BusyAWhile && (*answered)++ > 0 ? speech : misbehaviour;
         };
         const auto security = secure ? LoopbackServer::Security::SelfSigned : LoopbackServer::Security::None;
@@ -171,8 +196,9 @@ public:
         if (server) {
             EXPECT_LT(server->SentBytes(), MostBytesSent);
         }
+        // A long line is read in chunks, each of which is asked for on its own.
         if (shape == Conduct::BusyAWhile || shape == Conduct::BusyForever) {
-            EXPECT_LE(server->Requests(), 3) << "asked once more, and then perhaps for the probe";
+            EXPECT_LE(asked->Most(), 2) << "a chunk was asked for more than once more";
         }
         const bool fails = shape != Conduct::Speaks && shape != Conduct::Slow && shape != Conduct::Trickles &&
                            shape != Conduct::LeftWaiting && shape != Conduct::BusyAWhile;
