@@ -13,7 +13,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from window_test import PATIENCE_SECONDS, PORTRAIT, Player, ask_to_close, expect, running, xdotool
+from window_test import PATIENCE_SECONDS, PORTRAIT, Player, ask_to_close, expect, running, start_display
 
 DISPLAY_SIZE = (400, 500)
 # In shares of the screen from the top left.
@@ -34,55 +34,32 @@ class Desktop:
         self.program = program
         self.stack = stack
         self.folder = Path(stack.enter_context(tempfile.TemporaryDirectory()))
-        self.server = stack.enter_context(running(
-            ["Xvfb", "-displayfd", "1", "-noreset", "-fbdir", self.folder, "-screen", "0",
-             "{}x{}x24".format(*DISPLAY_SIZE)], stdout=subprocess.PIPE, text=True))
-        self.environment = dict(os.environ, DISPLAY=f":{int(self.server.stdout.readline())}", SDL_VIDEODRIVER="x11",
-                                SDL_AUDIODRIVER="dummy")
-        # The graphics driver leaks as it is unloaded. The tests without a window look for leaks of our own.
-        self.environment["ASAN_OPTIONS"] = self.environment.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+        self.server = start_display(stack, self.folder, DISPLAY_SIZE)
 
     def start(self, settings="settings", log="log", **options):
         options.setdefault("stderr", self.stack.enter_context(open(self.folder / log, "w")))
         return self.stack.enter_context(running(
             [self.program, "--verbose", "--settings", self.folder / settings, "--size", "{}x{}".format(*PORTRAIT),
-             "--scene", "MainMenu"], env=self.environment, **options))
+             "--scene", "MainMenu"], **options))
 
     def player(self, game):
         player = Player(game, self.folder)
-        found = []
-        player.wait_for("the window", lambda: found, lambda: found.extend(map(int, subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", "^Lumenfold$"], stdout=subprocess.PIPE, text=True,
-            env=self.environment).stdout.split())))
-        player.window = found[0]
-        xdotool_on(self, "windowmove", player.window, 0, 0)
-        player.wait_for("the menu to be drawn", player.shows_a_picture_between_bars)
+        player.find_window()
         return player
-
-
-def xdotool_on(desktop, *arguments):
-    return subprocess.run(["xdotool", *map(str, arguments)], check=True, stdout=subprocess.PIPE, text=True,
-                          env=desktop.environment).stdout
-
-
-def click(desktop, player, place):
-    left, width = player.screen_span()
-    xdotool_on(desktop, "mousemove", "--window", player.window, int(left + place[0] * width),
-               int(place[1] * player.size[1]), "click", 1)
 
 
 def change_without_saving(desktop, player):
     """Lowers the music in the settings, which is saved only when the game ends. The language is saved at once, and
     so tells when the settings are open."""
     def open_settings():
-        click(desktop, player, SETTINGS)
+        player.click(SETTINGS)
         time.sleep(1)
-        click(desktop, player, NEXT_LANGUAGE)
+        player.click(NEXT_LANGUAGE)
 
     player.wait_for("the settings to open", lambda: '"Lang"' in saved(desktop.folder), open_settings)
     time.sleep(1)
     for _ in range(3):
-        click(desktop, player, LOWER_MUSIC)
+        player.click(LOWER_MUSIC)
         time.sleep(0.3)
     time.sleep(1)
     expect('"MusicVolume" = 10' in saved(desktop.folder), "the music was saved before the game ended")
@@ -124,21 +101,12 @@ def close_the_log_pipe_under_nohup(program):
         os.close(reader)
         # Every step of the menu is logged, and lines are lost, not the game.
         player = desktop.player(game)
-        click(desktop, player, SETTINGS)
+        player.click(SETTINGS)
         game.send_signal(signal.SIGHUP)
         time.sleep(2)
         expect(game.poll() is None, f"the game ended with status {game.returncode}, with its log closed and under nohup")
-        ask_to_close_on(desktop, player.window)
+        ask_to_close(player.window)
         expect(game.wait(PATIENCE_SECONDS) == 0, f"the game ended with status {game.returncode}")
-
-
-def ask_to_close_on(desktop, window):
-    previous = os.environ.get("DISPLAY")
-    os.environ["DISPLAY"] = desktop.environment["DISPLAY"]
-    try:
-        ask_to_close(window)
-    finally:
-        os.environ["DISPLAY"] = previous or ""
 
 
 def start_a_second_copy(program):
@@ -164,10 +132,10 @@ def start_a_second_copy(program):
 
         # A copy that was killed leaves its lock file behind, but not its lock.
         first.kill()
-        first.wait()
+        first.wait(PATIENCE_SECONDS)
         expect((desktop.folder / "settings.lock").exists(), "there was no lock file")
         third = desktop.start(log="third log")
-        ask_to_close_on(desktop, desktop.player(third).window)
+        ask_to_close(desktop.player(third).window)
         expect(third.wait(PATIENCE_SECONDS) == 0, f"a copy after a killed one ended with status {third.returncode}")
 
 

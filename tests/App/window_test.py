@@ -69,6 +69,21 @@ def running(command, **options):
                 process.kill()
 
 
+def start_display(stack, folder, size):
+    """A display of this size, which keeps its picture in the folder, and on which the games started from now on play,
+    without a sound card. Answers its server, which ends with the stack."""
+    # It picks a free display and prints its number once that can be used.
+    server = stack.enter_context(running(
+        ["Xvfb", "-displayfd", "1", "-noreset", "-fbdir", folder, "-screen", "0", "{}x{}x24".format(*size)],
+        stdout=subprocess.PIPE, text=True))
+    display = int(read_line(server.stdout, "the number of the display"))
+    os.environ.update(DISPLAY=f":{display}", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+    # The graphics driver leaks as it is unloaded. The tests without a window look for leaks of our own.
+    if "detect_leaks=0" not in os.environ.get("ASAN_OPTIONS", ""):
+        os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+    return server
+
+
 class Player:
     def __init__(self, game, folder):
         self.game = game
@@ -93,6 +108,16 @@ class Player:
 
     def wait_for_log(self, text, clicking=None):
         self.wait_for(f'"{text}"', lambda: text in self.log(), lambda: clicking and self.click(clicking))
+
+    def find_window(self):
+        """Waits for the game's window, moves it to the top left of the display and waits for the menu in it."""
+        found = []
+        self.wait_for("the window", lambda: found, lambda: found.extend(map(int, subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^Lumenfold$"], stdout=subprocess.PIPE, text=True,
+            timeout=PATIENCE_SECONDS).stdout.split())))
+        self.window = found[0]
+        xdotool("windowmove", self.window, 0, 0)
+        self.wait_for("the menu to be drawn", self.shows_a_picture_between_bars)
 
     def screen_span(self):
         """The left edge and the width of the game's screen, which stands between bars in a window wider than 3:4."""
@@ -119,9 +144,7 @@ class Player:
 
     def play(self):
         self.wait_for_log("Language = ")
-        self.window = int(xdotool("search", "--onlyvisible", "--name", "^Lumenfold$"))
-        xdotool("windowmove", self.window, 0, 0)
-        self.wait_for("the menu to be drawn", self.shows_a_picture_between_bars)
+        self.find_window()
         self.wait_for_log(">> START LEVEL: 1.1", clicking=NEW_GAME)
 
         # Where the screen now lies, there was no window before.
@@ -147,15 +170,7 @@ def expect(condition, complaint):
 def main(program):
     with contextlib.ExitStack() as stack:
         folder = Path(stack.enter_context(tempfile.TemporaryDirectory()))
-        # It picks a free display and prints its number once that can be used.
-        server = stack.enter_context(running(
-            ["Xvfb", "-displayfd", "1", "-noreset", "-fbdir", folder, "-screen", "0", "{}x{}x24".format(*DISPLAY_SIZE)],
-            stdout=subprocess.PIPE, text=True))
-        display = int(read_line(server.stdout, "the number of the display"))
-        os.environ.update(DISPLAY=f":{display}", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
-        # The graphics driver leaks as it is unloaded. The tests without a window look for leaks of our own.
-        os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
-
+        start_display(stack, folder, DISPLAY_SIZE)
         game = stack.enter_context(running(
             [program, "--verbose", "--settings", folder / "settings", "--size", "{}x{}".format(*PORTRAIT)],
             stderr=stack.enter_context(open(folder / "log", "w"))))
