@@ -22,6 +22,28 @@ namespace {
 const std::string OldText = "\"Run\" = 1\n";
 const std::string NewText = "\"Run\" = 2\n";
 
+// A byte from a child's pipe, or nothing once the child has closed it; as long as the tests' patience at most.
+std::optional<char> ReadFromChild(int pipe, std::string_view what) {
+    pollfd ready{.fd = pipe, .events = POLLIN};
+    WaitUntil(Patience, what, [&] { return poll(&ready, 1, 0) > 0; });
+    char byte = 0;
+    if (read(pipe, &byte, 1) == 1) return byte;
+    return {};
+}
+
+// Kills the child however the test leaves the scope.
+struct KilledAtEnd {
+    explicit KilledAtEnd(pid_t child) : child(child) {}
+    KilledAtEnd(const KilledAtEnd&) = delete;
+    KilledAtEnd& operator=(const KilledAtEnd&) = delete;
+    ~KilledAtEnd() {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+
+    pid_t child;
+};
+
 class SettingsFileTest : public testing::Test {
 public:
     // Each call is noted, and the one numbered `failingCall` fails. Writes take four bytes at a time.
@@ -254,12 +276,12 @@ TEST_F(SettingsFileTest, OneProcessAtATimeHoldsAFileWhicheverNameItIsGivenAndHow
         for (;;) pause();
     }
     close(hasLocked[1]);
-    char nothing = 0;
-    EXPECT_EQ(read(hasLocked[0], &nothing, 1), 0);
-    close(hasLocked[0]);
-    EXPECT_FALSE(PosixSettingsFile(folder / "settings").LockForThisRun());
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    {
+        const KilledAtEnd killed{child};
+        EXPECT_FALSE(ReadFromChild(hasLocked[0], "the child to lock the file"));
+        close(hasLocked[0]);
+        EXPECT_FALSE(PosixSettingsFile(folder / "settings").LockForThisRun());
+    }
     EXPECT_TRUE(PosixSettingsFile(folder / "settings").LockForThisRun());
     EXPECT_EQ(log.Count("cannot lock"), 0);
 }
@@ -294,7 +316,11 @@ TEST_F(SettingsFileTest, OfManyCopiesStartedAtOnceOnOneFileExactlyOneHoldsIt) {
         close(release[0]);
         int holders = 0;
         int answers = 0;
-        for (char won = 0; answers < Copies && read(results[0], &won, 1) == 1; ++answers) holders += won;
+        for (; answers < Copies; ++answers) {
+            const auto won = ReadFromChild(results[0], "every copy to try the lock");
+            if (!won) break;
+            holders += *won;
+        }
         close(results[0]);
         close(release[1]);
         for (const pid_t child : copies) waitpid(child, nullptr, 0);
@@ -387,18 +413,8 @@ TEST_F(SettingsFileTest, AKillInTheMiddleOfSavingLeavesOneWholeSave) {
         }
         close(hasSaved[1]);
         {
-            // Killed however the wait ends.
-            const struct Killed {
-                pid_t child;
-                ~Killed() {
-                    kill(child, SIGKILL);
-                    waitpid(child, nullptr, 0);
-                }
-            } killed{child};
-            pollfd closed{.fd = hasSaved[0], .events = POLLIN};
-            WaitUntil(Patience, "the first save of the child", [&] { return poll(&closed, 1, 0) > 0; });
-            char nothing = 0;
-            EXPECT_EQ(read(hasSaved[0], &nothing, 1), 0);
+            const KilledAtEnd killed{child};
+            EXPECT_FALSE(ReadFromChild(hasSaved[0], "the first save of the child"));
             close(hasSaved[0]);
             usleep(std::mt19937(seed)() % 5000);
         }
