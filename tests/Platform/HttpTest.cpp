@@ -36,16 +36,19 @@ LoopbackServer::Reply Serve(const std::string& path) {
     return {.status = 404};
 }
 
+// Polls as the frames do until the answer comes.
+HttpAnswer AnswerOf(Http& http, const std::string& url, const HttpLimits& limits = {}) {
+    const auto transfer = http.Get(url, limits);
+    WaitUntil(Patience, "an answer from " + url, [&] {
+        http.Poll();
+        return bool(transfer->answer);
+    });
+    return *transfer->answer;
+}
+
 class RealHttp : public testing::Test {
 protected:
-    HttpAnswer Fetch(const std::string& url, const HttpLimits& limits = {}) {
-        const auto transfer = http.Get(url, limits);
-        WaitUntil(Patience, "an answer from " + url, [&] {
-            http.Poll();
-            return bool(transfer->answer);
-        });
-        return *transfer->answer;
-    }
+    HttpAnswer Fetch(const std::string& url, const HttpLimits& limits = {}) { return AnswerOf(http, url, limits); }
 
     LoopbackServer server{Serve};
     Platform::ModuleHttp http;
@@ -115,10 +118,9 @@ TEST(RealHttpRetryTest, ReadsWhenToAskAgainInSecondsOrAsADate) {
             return LoopbackServer::Reply{.status = 503, .headers = {{"Retry-After", header}}};
         });
         Platform::ModuleHttp http;
-        const auto transfer = http.Get(server.Url("/busy"), {});
-        for (http.Poll(); !transfer->answer; http.Poll()) std::this_thread::sleep_for(1ms);
-        const auto& seconds = transfer->answer->retryAfter;
-        EXPECT_EQ(transfer->answer->status, 503);
+        const HttpAnswer answer = AnswerOf(http, server.Url("/busy"));
+        const auto& seconds = answer.retryAfter;
+        EXPECT_EQ(answer.status, 503);
         EXPECT_EQ(seconds.has_value(), least.has_value()) << header;
         if (seconds && least) {
             EXPECT_GE(*seconds, *least) << header;
