@@ -72,12 +72,7 @@ public:
     // Drags the board from the middle of the screen until a card that could be tapped lies under a graphic that takes
     // no press, as far as the camera may go.
     void BringACardUnderAGraphic(Dice& dice) {
-        std::vector<Cell> cards;
-        for (int row = 0; row < Board().RowCount(); ++row) {
-            for (int column = 0; column < Board().ColumnCount(row); ++column) {
-                if (IsTappable({row, column})) cards.push_back({row, column});
-            }
-        }
+        const std::vector<Cell> cards = TappableCells();
         std::vector<Vec2> graphics;
         for (const auto& graphic : Interface().Object().GetAllInChildren<Graphic>()) {
             const Vec2 centre = glm::round(Ui::ScreenCenter(graphic->GetRectTransform()));
@@ -96,22 +91,29 @@ public:
         }
     }
 
-    static bool IsTappable(Cell cell) {
-        const Ref<CardController> card = Board().CardAt(cell.row, cell.column);
-        return card && card->isClickable && card->Object().IsActiveInScene() && cell != PawnCell();
+    // The cards that a tap could take the pawn to, were nothing over them.
+    static std::vector<Cell> TappableCells() {
+        std::vector<Cell> cells;
+        for (int row = 0; row < Board().RowCount(); ++row) {
+            for (int column = 0; column < Board().ColumnCount(row); ++column) {
+                const Ref<CardController> card = Board().CardAt(row, column);
+                const Cell cell{row, column};
+                if (card && card->isClickable && card->Object().IsActiveInScene() && cell != PawnCell()) {
+                    cells.push_back(cell);
+                }
+            }
+        }
+        return cells;
     }
 
     // At the centre of a card that could be tapped, were a graphic that takes no press not over it.
     void TapACoveredCard(Dice& dice) {
         std::vector<std::pair<Vec2, std::string>> covered;
-        for (int row = 0; row < Board().RowCount(); ++row) {
-            for (int column = 0; column < Board().ColumnCount(row); ++column) {
-                if (!IsTappable({row, column})) continue;
-                const Vec2 point = glm::round(ScreenPointOf({row, column}));
-                if (const Ref<Graphic> hit = Ui::TopmostAt(point); hit && !IsKept(hit)) {
-                    const std::string card = Board().CardAt(row, column)->Object().Path();
-                    covered.emplace_back(point, fmt::format("{} under {}", card, hit->Object().Path()));
-                }
+        for (const Cell cell : TappableCells()) {
+            const Vec2 point = glm::round(ScreenPointOf(cell));
+            if (const Ref<Graphic> hit = Ui::TopmostAt(point); hit && !IsKept(hit)) {
+                const std::string card = Board().CardAt(cell.row, cell.column)->Object().Path();
+                covered.emplace_back(point, fmt::format("{} under {}", card, hit->Object().Path()));
             }
         }
         if (covered.empty()) return;
