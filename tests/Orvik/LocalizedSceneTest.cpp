@@ -45,7 +45,7 @@ TEST_F(LocalizedSceneTest, TheSavedLanguageComesBeforeTheDevicesAndEnglishLast) 
         const char* label;
     };
     const std::string huge(100'000, 'i');
-    // Only "it" and "en" are saved languages: anything else was damaged or edited, and is logged and forgotten.
+    // Only "it" and "en" are saved languages: anything else was damaged or edited, and is logged once and left stored.
     for (const auto& [culture, saved, label] :
          {Case{"de_DE", {}, "Close"}, Case{"it_CH", {}, "Chiudi"}, Case{"it_IT", "en", "Close"},
           Case{"en", "it", "Chiudi"}, Case{"en", "fr", "Close"}, Case{"it_IT", "de", "Chiudi"},
@@ -56,15 +56,16 @@ TEST_F(LocalizedSceneTest, TheSavedLanguageComesBeforeTheDevicesAndEnglishLast) 
         Restart();
         ports.device->culture = culture;
         if (saved) Settings().SetString("Lang", *saved);
-        // The label stands first, and still finds the table filled.
+        // The label stands first, and still finds the table filled. Every loader reads the language.
         LoadYaml(R"(
 - {name: Label, MeshText: , TextUiTranslator: {key: close_button}}
 - {name: Texts, UIInstaller: , LocalUILoader: {fileITA: interface_it, fileENG: interface_en}}
+- {name: Chapters, ChapterInstaller: , LocalChapterLoader: {fileITA: chapters_it, fileENG: chapters_en}}
 )");
         EXPECT_EQ(Get<Label>("Label").text, label) << culture;
         const bool isKnown = !saved || *saved == "it" || *saved == "en";
         EXPECT_EQ(log.Count("is not one the game has"), isKnown ? 0 : 1);
-        EXPECT_EQ(Settings().Has("Lang"), isKnown && saved);
+        EXPECT_EQ(Settings().GetString("Lang", "(none)"), saved.value_or("(none)"));
         for (const std::string& message : log.messages) EXPECT_LT(message.size(), 200u);
         log.messages.clear();
     }

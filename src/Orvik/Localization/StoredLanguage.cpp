@@ -1,5 +1,7 @@
 #include "Orvik/Localization/StoredLanguage.h"
 
+#include <optional>
+
 #include "Engine/Core/World.h"
 #include "Engine/Ports/Device.h"
 #include "Engine/Settings/Settings.h"
@@ -24,6 +26,11 @@ std::string Quoted(std::string_view text) {
     return quoted + (text.size() > LongestQuote ? "…\"" : "\"");
 }
 
+// The stored value that was last reported as unknown.
+struct WarnedLanguage {
+    std::optional<std::string> shown;
+};
+
 }  // namespace
 
 std::string StoredLanguage::Read() {
@@ -33,9 +40,15 @@ std::string StoredLanguage::Read() {
     if (stored == "it" || stored == "en") return stored;
     // To a text's getter, a number is missing.
     const bool isNumber = stored.empty() && Settings().GetString(LanguageKey, "-") == "-";
-    Log::Warning("the stored language {} is not one the game has: the device's, \"{}\", takes its place",
-                 isNumber ? std::to_string(Settings().GetInt(LanguageKey)) : Quoted(stored), device);
-    Settings().Delete(LanguageKey);
+    const std::string shown = isNumber ? std::to_string(Settings().GetInt(LanguageKey)) : Quoted(stored);
+    // Every loader asks, and once a run is enough to tell. The value stays stored: a loader writes nothing, and the
+    // player's next choice replaces it.
+    std::optional<std::string>& warned = World::Current().Use<WarnedLanguage>().shown;
+    if (warned != shown) {
+        warned = shown;
+        Log::Warning("the stored language {} is not one the game has: the device's, \"{}\", takes its place", shown,
+                     device);
+    }
     return device;
 }
 
