@@ -72,9 +72,11 @@ void PlayerPrefsManager::SaveAll() {
 bool PlayerPrefsManager::HasSavedGame() {
     if (Settings().GetInt(SAVE_GAME_KEY) != 1) return false;
     const Chapter saved = Chapter::Saved();
-    if (saved.IsInStory()) return true;
-    Engine::Log::Warning("the saved game is damaged: the story has no run {} chapter {}; it counts as no saved game",
-                         saved.run, saved.number);
+    if (saved.IsInStory() || saved.IsTestBoard()) return true;
+    Engine::Log::Warning(
+        "the saved game is damaged: the story has no run {} chapter {}, nor is it a test board; it counts as no saved "
+        "game",
+        saved.run, saved.number);
     return false;
 }
 

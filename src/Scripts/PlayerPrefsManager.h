@@ -33,8 +33,8 @@ public:
     static void ClearSaveGame();
     static void DeleteAllEnemyOutcomes();
     static void SaveAll();
-    // A saved place that the story does not have, as a damaged or edited file may hold, is logged and counts as none.
-    // The debug menu and the tools reach the test boards without it.
+    // A saved place that is neither in the story nor a test board, as a damaged or edited file may hold, is logged and
+    // counts as none. The test boards that the debug menu jumps to are saved places like the chapters.
     static bool HasSavedGame();
     // Does not save.
     static void ResetPsPfToDefault();

@@ -32,7 +32,7 @@ const std::array<std::string, 12> Languages{"it",
 // Each round starts the game on a settings file of a shape that an editor, a damaged disk or someone who wants to break
 // the game may leave: a language that the game does not have, a saved place outside the story, points, bars and
 // volumes out of range, a byte-order mark. The menu must come in Italian or English with nothing logged as an error,
-// offer to continue only a place in the story, and go on under a monkey, wherever that leads.
+// offer to continue only a place in the story or a test board, and go on under a monkey, wherever that leads.
 class HostileSettingsTest : public EnduranceTest {
 public:
     void PlayRound(unsigned seed) {
@@ -64,8 +64,9 @@ public:
         ASSERT_TRUE(language == "it" || language == "en") << language;
         const bool offersToContinue = Get<Button>("ContinueButton").interactable;
         ASSERT_EQ(offersToContinue, PlayerPrefsManager::HasSavedGame());
-        ++tally[offersToContinue ? "saves continued" : place.IsInStory() ? "saves not kept" : "saves refused"];
-        if (!place.IsInStory()) {
+        const bool isSavedPlace = place.IsInStory() || place.IsTestBoard();
+        ++tally[offersToContinue ? "saves continued" : isSavedPlace ? "saves not kept" : "saves refused"];
+        if (!isSavedPlace) {
             ASSERT_FALSE(offersToContinue);
         }
 

@@ -59,13 +59,13 @@ public:
     }
 };
 
-// A saved place that the story does not have, as a damaged or edited file may hold, is logged and counts as no save.
-// The debug menu reaches the test boards of run 0 without one.
+// A saved place that is neither in the story nor a test board, as a damaged or edited file may hold, is logged and
+// counts as no save.
 TEST_F(MainMenuTest, WithoutASaveOrWithOneOutsideTheStoryOnlyANewGameCanStartAndItAsksNothing) {
     for (const std::optional<Chapter> place :
          {std::optional<Chapter>(), std::optional(Chapter{1, 5}), std::optional(Chapter{3, 1}),
           std::optional(Chapter{INT_MAX, INT_MAX}), std::optional(Chapter{2, -1}), std::optional(Chapter{1, 0}),
-          std::optional(Chapter{0, 0}), std::optional(Chapter{INT_MIN, 1})}) {
+          std::optional(Chapter{0, 1}), std::optional(Chapter{0, -3}), std::optional(Chapter{INT_MIN, 1})}) {
         SCOPED_TRACE(place ? fmt::format("run {} chapter {}", place->run, place->number) : "no save");
         Restart();
         if (place) PlayerPrefsManager::SaveEndOfChapterDefault(place->run, place->number);
@@ -86,6 +86,21 @@ TEST_F(MainMenuTest, WithoutASaveOrWithOneOutsideTheStoryOnlyANewGameCanStartAnd
         ASSERT_TRUE(HasLeft());
         EXPECT_EQ(Chapter::Saved(), (Chapter{1, 1}));
         log.messages.clear();
+    }
+}
+
+// The debug menu jumps to them by saving them as the place to continue from.
+TEST_F(MainMenuTest, ATestBoardIsASavedPlaceToContinueFrom) {
+    for (const int number : {0, -1, -2}) {
+        SCOPED_TRACE(number);
+        Restart();
+        PlayerPrefsManager::SaveEndOfChapterDefault(0, number);
+        Open();
+        EXPECT_EQ(log.Count("the saved game is damaged"), 0);
+        EXPECT_TRUE(Get<Button>("ContinueButton").interactable);
+        Press("ContinueButton");
+        ASSERT_TRUE(WaitUntil([this] { return HasLeft(); }));
+        EXPECT_EQ(Chapter::Saved(), (Chapter{0, number}));
     }
 }
 
@@ -121,12 +136,22 @@ TEST_F(MainMenuTest, ContinuingWhileTheMenuIsStillAppearingLeavesInTheDark) {
     EXPECT_EQ(lastAlpha, 1);
 }
 
-// Stored languages other than "it" and "en" are a matter of the loaders; the menu names the one that replaced it.
+// Stored languages other than "it" and "en" are a matter of the loaders; the menu names the one that replaced it. The
+// stored one stays until the player chooses.
 TEST_F(MainMenuTest, AnUnknownLanguageGivesWayToTheDevicesAndTheStepperGoesOnFromThere) {
     for (const char* culture : {"en_GB", "it_IT"}) {
+        ports.settingsFile->text.clear();
         Restart();
         ports.device->culture = culture;
         Settings().SetString("Lang", "fr");
+        Open();
+        Press("NewGameButton");
+        ASSERT_TRUE(WaitUntil([this] { return HasLeft(); }));
+        EXPECT_EQ(Saved("Lang"), "fr");
+        EXPECT_EQ(log.Count("is not one the game has"), 1);
+
+        Restart();
+        ports.device->culture = culture;
         Open();
         const bool isItalian = culture[0] == 'i';
         EXPECT_EQ(Text("Language/Stepper/Value"), isItalian ? "Italiano" : "English");
