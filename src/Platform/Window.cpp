@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include "Engine/Core/World.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Ports/Clock.h"
 #include "Platform/Graphics/PictureFiles.h"
 #include "Platform/Signals.h"
 
@@ -29,6 +31,15 @@ glm::ivec2 SizeToFitDisplay() {
 glm::ivec2 SizeOfDisplay() {
     SDL_Rect bounds{};
     return SDL_GetDisplayBounds(0, &bounds) == 0 ? glm::ivec2(bounds.w, bounds.h) : SizeToFitDisplay();
+}
+
+// Events are polled once a frame, so a slow frame gathers taps of different moments: each keeps its own.
+std::optional<std::int64_t> MillisecondsOf(const SDL_Event& event) {
+    // Older than any frame: a stamp from another clock, or none.
+    constexpr Uint32 MostMillisecondsAgo = 10'000;
+    const Uint32 age = SDL_GetTicks() - event.common.timestamp;
+    if (event.common.timestamp == 0 || age > MostMillisecondsAgo) return {};
+    return Port<Clock>().Milliseconds() - age;
 }
 
 }  // namespace
@@ -96,11 +107,15 @@ Vec2 Window::MouseToScreen(int x, int y) const {
 
 void Window::PassOnInput(const SDL_Event& event) const {
     using enum InputEvent::Kind;
+    const std::optional<std::int64_t> milliseconds = MillisecondsOf(event);
     const auto pushTouch = [&](InputEvent::Kind kind) {
         const SDL_TouchFingerEvent& touch = event.tfinger;
         // A touchpad moves the mouse; its fingers are not on the screen.
         if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-        Input::Push({.kind = kind, .position = ToScreen({touch.x, touch.y}), .finger = touch.fingerId});
+        Input::Push({.kind = kind,
+                     .position = ToScreen({touch.x, touch.y}),
+                     .finger = touch.fingerId,
+                     .milliseconds = milliseconds});
     };
 
     switch (event.type) {
@@ -108,7 +123,8 @@ void Window::PassOnInput(const SDL_Event& event) const {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
             return Input::Push({.kind = event.type == SDL_MOUSEBUTTONDOWN ? MouseDown : MouseUp,
-                                .position = MouseToScreen(event.button.x, event.button.y)});
+                                .position = MouseToScreen(event.button.x, event.button.y),
+                                .milliseconds = milliseconds});
         case SDL_MOUSEMOTION:
             return Input::Push({.kind = MouseMove, .position = MouseToScreen(event.motion.x, event.motion.y)});
         case SDL_MOUSEWHEEL: return Input::Push({.kind = Wheel, .wheel = event.wheel.preciseY});

@@ -61,10 +61,12 @@ public:
     int clicks = 0;
 };
 
+// A slow frame gathers the taps of a person, a tenth of a second apart or more.
 TEST_F(PointerTest, TapsWithinOneFrameAreSeenOneAfterTheOtherWhereTheyHappened) {
-    for (const Vec2 point : {Middle, Nowhere}) {
-        Input::Push({Kind::MouseDown, point});
-        Input::Push({Kind::MouseUp, point});
+    const std::int64_t now = ports.clock->Milliseconds();
+    for (const auto& [point, millisecondsAgo] : {std::pair(Middle, 200), std::pair(Nowhere, 80)}) {
+        Input::Push({.kind = Kind::MouseDown, .position = point, .milliseconds = now - millisecondsAgo});
+        Input::Push({.kind = Kind::MouseUp, .position = point, .milliseconds = now - millisecondsAgo + 40});
     }
     Step();
     EXPECT_TRUE(Input::WasPressed() && Input::IsHeld() && Input::IsPressTaken());
@@ -74,6 +76,44 @@ TEST_F(PointerTest, TapsWithinOneFrameAreSeenOneAfterTheOtherWhereTheyHappened) 
     EXPECT_EQ(clicks, 1);
     Step();
     EXPECT_TRUE(Input::WasPressed() && !Input::IsPressTaken());
+}
+
+// A frame takes a press or a release, so a tap needs two. At a low frame rate a person's taps are as far apart as the
+// frames: those that come no faster than two frames all count, however slow the frames, and quicker ones wait their
+// turn.
+TEST_F(PointerTest, AtALowFrameRateEveryTapOfAPersonCounts) {
+    struct Case {
+        float framesASecond;
+        float secondsApart;
+        int taps;
+    };
+    constexpr float HeldSeconds = 0.08f;
+    for (const Case& shape : {Case{10, 0.25f, 12}, Case{4, 0.5f, 12}, Case{1, 2, 4}, Case{4, 0.25f, 3},
+                              Case{10, 0.1f, 3}, Case{2, 0.15f, 2}}) {
+        SCOPED_TRACE(fmt::format("{} frames a second, taps {} s apart", shape.framesASecond, shape.secondsApart));
+        clicks = 0;
+        const float frameSeconds = 1 / shape.framesASecond;
+        const std::int64_t start = ports.clock->Milliseconds();
+        std::vector<std::pair<float, Kind>> events;
+        for (int tap = 0; tap < shape.taps; ++tap) {
+            // Off the beat of the frames.
+            const float pressed = 0.01f + static_cast<float>(tap) * shape.secondsApart;
+            events.emplace_back(pressed, Kind::MouseDown);
+            events.emplace_back(pressed + HeldSeconds, Kind::MouseUp);
+        }
+        std::size_t next = 0;
+        for (float now = 0; now < events.back().first + 3; now += frameSeconds) {
+            for (; next < events.size() && events[next].first <= now; ++next) {
+                const auto milliseconds = start + std::llround(events[next].first * 1000);
+                Input::Push({.kind = events[next].second, .position = Middle, .milliseconds = milliseconds});
+            }
+            world->RunFrame(frameSeconds);
+            // The game's time goes no faster than World::MaxFrameSeconds a frame, the clock on the wall does.
+            ports.clock->skipped +=
+                std::chrono::milliseconds(std::lround(std::max(0.f, frameSeconds - World::MaxFrameSeconds) * 1000));
+        }
+        EXPECT_EQ(clicks, shape.taps);
+    }
 }
 
 // Each frame takes one press or release, so a storm of clicks would be played out long after it ended.
@@ -125,16 +165,17 @@ TEST_F(PointerTest, AStormInOneFrameKeepsTheLastTapsAndLosesNoRelease) {
     }
     Input::Push({Kind::MouseDown, CenterOf(Object("Corner"))});
     Input::Push({Kind::MouseUp, CenterOf(Object("Corner"))});
-    // Two taps of the storm wait before it.
-    Step(6);
+    // It follows the storm sooner than a person taps, so nothing of the storm waits before it.
+    Step(2);
     EXPECT_EQ(corner->heard, "enter down up click ");
     EXPECT_FALSE(Input::IsHeld());
 }
 
 TEST_F(PointerTest, AQuickPlayerLosesNoTapAndADragOfManyMovesEndsWhereItEnded) {
-    for (int tap = 0; tap < 3; ++tap) {
-        Input::Push({Kind::MouseDown, Middle});
-        Input::Push({Kind::MouseUp, Middle});
+    const std::int64_t now = ports.clock->Milliseconds();
+    for (const std::int64_t millisecondsAgo : {300, 200, 100}) {
+        Input::Push({.kind = Kind::MouseDown, .position = Middle, .milliseconds = now - millisecondsAgo});
+        Input::Push({.kind = Kind::MouseUp, .position = Middle, .milliseconds = now - millisecondsAgo + 40});
     }
     Step(6);
     EXPECT_EQ(clicks, 3) << "a triple tap within a frame";

@@ -6,8 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "Engine/Core/Globals.h"
 #include "Engine/Core/World.h"
+#include "Engine/Ports/Clock.h"
 #include "Engine/Ports/Device.h"
 
 namespace Engine {
@@ -18,6 +18,15 @@ using Kind = InputEvent::Kind;
 // Taps that wait their turn behind others, such as those of a double tap that came within one frame. Beyond these a
 // player is no longer tapping but drumming, and the oldest go.
 constexpr std::size_t MostWaitingTaps = 3;
+// Nobody taps twenty times a second, not even with two fingers: a press that follows another sooner than this is
+// drumming or a machine, and the one before it need not be answered. Nor do more presses than that in a second come
+// from a person, however they are spread over the frames.
+constexpr std::int64_t QuickestTapMilliseconds = 50;
+constexpr std::size_t MostTapsASecond = 20;
+// A tap unanswered for this long, which the player has followed with another, is one they have moved on from. It is
+// far longer than two frames at any rate a game is played at, so a person's taps are never lost to it: a tap takes two
+// frames, one for its press and one for its release, and at four frames a second one waits half a second at most.
+constexpr std::int64_t StaleTapMilliseconds = 1000;
 // Far more than a frame brings, however long it was: moves are merged, so this is typing or a storm.
 constexpr std::size_t MostQueuedEvents = 1024;
 
@@ -46,8 +55,8 @@ class InputState final : public System {
 public:
     struct Queued {
         InputEvent event;
-        // In which it came.
-        std::int64_t frame = 0;
+        // When it happened, on the clock port.
+        std::int64_t milliseconds = 0;
     };
 
     void Run(Phase phase) override {
@@ -56,7 +65,7 @@ public:
         wheel = 0;
         typed.clear();
         for (Touch& touch : touches) touch.movement = Vec2(0);
-        DropStaleTaps();
+        DropStaleTaps(Port<Clock>().Milliseconds());
         while (!queue.empty() && !pressed && !released) {
             Apply(queue.front().event);
             queue.pop_front();
@@ -65,11 +74,18 @@ public:
 
     void Push(InputEvent event) {
         if (!queue.empty() && Merge(queue.back().event, event)) return;
-        queue.push_back({std::move(event), Time::Frame()});
+        const std::int64_t milliseconds = event.milliseconds.value_or(Port<Clock>().Milliseconds());
+        if (event.kind == Kind::MouseDown || event.kind == Kind::TouchDown) {
+            recentPresses.push_back(milliseconds);
+            if (recentPresses.size() > MostTapsASecond + 1) recentPresses.pop_front();
+        }
+        queue.push_back({std::move(event), milliseconds});
         if (queue.size() > MostQueuedEvents) Overflow();
     }
 
     std::deque<Queued> queue;
+    // When the latest presses came, one more than a person could make in a second.
+    std::deque<std::int64_t> recentPresses;
     std::vector<Touch> touches;
     std::vector<InputEvent> typed;
     Vec2 position{0};
@@ -134,21 +150,29 @@ private:
         return reading;
     }
 
-    // A tap that still waits when a later frame brings a press was drummed faster than the game could answer: it is
-    // stale, and the player is answered where they press now. The taps that came in one frame wait their turn.
-    void DropStaleTaps() {
+    // A tap that still waits when a later press followed it is stale if that press came sooner than a person taps,
+    // while the presses come faster than a person's, or when it has waited too long; and beyond a few waiting taps, the
+    // oldest are. The presses of a pinch overlap, so neither of them follows the other.
+    void DropStaleTaps(std::int64_t now) {
         if (queue.empty()) return;
-        std::int64_t latestPress = -1;
-        for (const Queued& queued : queue) {
-            if (queued.event.kind == Kind::MouseDown || queued.event.kind == Kind::TouchDown) {
-                latestPress = std::max(latestPress, queued.frame);
-            }
+        constexpr std::int64_t Second = 1000;
+        const bool isDrumming = recentPresses.size() > MostTapsASecond && now - recentPresses.front() < Second;
+        std::vector<std::size_t> presses;
+        for (std::size_t index = 0; index < queue.size(); ++index) {
+            const Kind kind = queue[index].event.kind;
+            if (kind == Kind::MouseDown || kind == Kind::TouchDown) presses.push_back(index);
         }
         const Reading reading = Read();
         std::vector<bool> dropped(queue.size());
         std::size_t left = reading.taps.size();
         for (const Tap& tap : reading.taps) {
-            if (queue[tap.press].frame >= latestPress && left <= MostWaitingTaps) continue;
+            const auto next = std::ranges::upper_bound(presses, tap.release);
+            const std::int64_t pressed = queue[tap.press].milliseconds;
+            const bool isFollowed = next != presses.end();
+            const bool isDrummed =
+                isFollowed && (isDrumming || queue[*next].milliseconds - pressed < QuickestTapMilliseconds);
+            const bool isStale = isFollowed && now - pressed >= StaleTapMilliseconds;
+            if (!isDrummed && !isStale && left <= MostWaitingTaps) continue;
             DropTap(tap, dropped);
             --left;
         }

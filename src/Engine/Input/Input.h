@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct InputEvent {
     float wheel = 0;
     // UTF-8.
     std::string text;
+    // When it happened, on the clock of Clock::Milliseconds; when it is not given, when it was pushed.
+    std::optional<std::int64_t> milliseconds;
 };
 
 struct Touch {
@@ -34,10 +37,11 @@ struct Touch {
 namespace Input {
 
 // Queues an event for the next frame. A frame takes events up to the first press or release of the pointer and leaves
-// the rest for later frames, so that the quickest tap is still seen, and seen where it happened. Taps that come faster
-// than frames can answer them do not pile up: a tap still waiting when a later frame brings a press is dropped, as are
-// the oldest beyond a few, so that the press is answered at once. A tap goes whole, its press with its release; moves
-// in a row are merged into the last.
+// the rest for later frames, so that the quickest tap is still seen, and seen where it happened. A person's taps all
+// count however slow the frames, but drumming does not pile up: a tap that still waits behind a later press is dropped
+// when that press came sooner after it than a person taps, or when it has waited a second, and so are the oldest
+// beyond a few, so that the player is answered where they press now. A tap goes whole, its press with its release;
+// moves in a row are merged into the last.
 void Push(InputEvent event);
 
 // In this frame.
