@@ -1,14 +1,17 @@
 #include "Platform/Signals.h"
 
+#include <atomic>
 #include <csignal>
 
 namespace Platform {
 namespace {
 
-volatile std::sig_atomic_t hasHungUp = 0;
+// The signal may land on any thread, so the flag must be lock-free to be set safely from its handler.
+std::atomic<bool> hasHungUp = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void NoteHangUp(int) {
-    hasHungUp = 1;
+    hasHungUp.store(true, std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -28,7 +31,7 @@ void TakeDesktopSignals() {
 }
 
 bool HasHungUp() {
-    return hasHungUp != 0;
+    return hasHungUp.load(std::memory_order_relaxed);
 }
 
 }  // namespace Platform
