@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -105,14 +107,36 @@ PosixSettingsFile::~PosixSettingsFile() {
 }
 
 fs::path PosixSettingsFile::DefaultPath() {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, "lumenfold"), SDL_free);
-    if (folder) return fs::path(folder.get()) / "settings.txt";
-    // HOME is unset, or its folder cannot be made or written to.
+    std::string failure;
+    if (const auto folder = DataFolder(failure)) return *folder / "settings.txt";
     std::error_code ignored;
     fs::path here = fs::absolute("lumenfold-settings.txt", ignored);
-    Log::Warning("there is no data folder for the game ({}): the settings are kept in {}", SDL_GetError(),
-                 here.string());
+    Log::Warning("there is no data folder for the game ({}): the settings are kept in {}", failure, here.string());
     return here;
+}
+
+// SDL takes any XDG_DATA_HOME as it stands, but the rule that defines it says that one that is empty or relative counts
+// as unset: an empty one would put the game's folder at the root, and a relative one under the working folder.
+std::optional<fs::path> PosixSettingsFile::DataFolder(std::string& failure) {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (!data || fs::path(data).is_absolute()) {
+        const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, "lumenfold"), SDL_free);
+        if (folder) return fs::path(folder.get());
+        // HOME is unset, or its folder cannot be made or written to.
+        failure = SDL_GetError();
+        return {};
+    }
+    const char* home = std::getenv("HOME");
+    if (!home || !fs::path(home).is_absolute()) {
+        failure = "HOME is not set to a folder";
+        return {};
+    }
+    fs::path folder = fs::path(home) / ".local/share/lumenfold";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && ::access(folder.c_str(), W_OK) == 0) return folder;
+    failure = fmt::format("{}: {}", folder.string(), error ? error.message() : std::strerror(errno));
+    return {};
 }
 
 bool PosixSettingsFile::LockForThisRun() {
@@ -122,9 +146,11 @@ bool PosixSettingsFile::LockForThisRun() {
         return true;
     };
     try {
+        // A device or a folder in its place would get a lock file beside it, which is no place of the game's.
+        RequireOrdinaryFile();
         MakeFolder();
     } catch (const std::runtime_error& error) {
-        return goOnWithout(error.what());
+        return goOnWithout(fmt::format("{}: {}", path.string(), error.what()).c_str());
     }
     int descriptor = calls.open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OwnerOnly);
     const int openFailure = errno;

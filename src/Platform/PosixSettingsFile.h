@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "Engine/Ports/SettingsFile.h"
 
@@ -50,6 +52,8 @@ public:
     std::string KeepAside() override;
 
 private:
+    // Made if need be; nothing, with the reason, when it cannot be.
+    static std::optional<std::filesystem::path> DataFolder(std::string& failure);
     void RequireOrdinaryFile() const;
     void MakeFolder() const;
 

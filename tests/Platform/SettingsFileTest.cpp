@@ -366,6 +366,24 @@ TEST_F(SettingsFileTest, WhereNoLockCanBeHadTheGameGoesOnAndSaysSo) {
     }
 }
 
+// The lock file stands beside the settings, which only an ordinary file leaves to the game.
+TEST_F(SettingsFileTest, WhatIsNoOrdinaryFileGetsNoLockFileBesideIt) {
+    const fs::path device = folder / "device";
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), S_IRWXU), 0);
+    fs::create_directories(folder / "folder");
+    fs::create_symlink("/dev/null", device);
+    for (const fs::path& path : {device, folder / "pipe", folder / "folder"}) {
+        SCOPED_TRACE(path.string());
+        PosixSettingsFile file(path);
+        EXPECT_TRUE(file.LockForThisRun());
+        EXPECT_EQ(log.Count("it is not an ordinary file: a second copy of the game on it would not be noticed"), 1);
+        log.messages.clear();
+    }
+    EXPECT_FALSE(fs::exists("/dev/null.lock"));
+    EXPECT_FALSE(fs::exists(folder / "pipe.lock"));
+    EXPECT_FALSE(fs::exists(folder / "folder.lock"));
+}
+
 TEST_F(SettingsFileTest, WithoutAHomeFolderTheSettingsAreKeptInTheWorkingFolderAndTheLogSaysWhere) {
     const std::optional<std::string> home = std::getenv("HOME") ? std::optional(std::getenv("HOME")) : std::nullopt;
     const std::optional<std::string> data =
@@ -384,6 +402,21 @@ TEST_F(SettingsFileTest, WithoutAHomeFolderTheSettingsAreKeptInTheWorkingFolderA
     }
     setenv("HOME", folder.path.c_str(), 1);
     EXPECT_EQ(PosixSettingsFile::DefaultPath(), folder / ".local/share/lumenfold/settings.txt");
+
+    // A data folder that is empty or relative counts as unset.
+    for (const char* data : {"", "relative/data", "."}) {
+        setenv("XDG_DATA_HOME", data, 1);
+        EXPECT_EQ(PosixSettingsFile::DefaultPath(), folder / ".local/share/lumenfold/settings.txt") << data;
+        unsetenv("HOME");
+        EXPECT_EQ(PosixSettingsFile::DefaultPath(), here) << data;
+        EXPECT_EQ(log.Count("HOME is not set to a folder): the settings are kept in " + here.string()), 1);
+        setenv("HOME", folder.path.c_str(), 1);
+        log.messages.clear();
+    }
+    EXPECT_FALSE(fs::exists(fs::current_path() / "relative"));
+    setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+    EXPECT_EQ(PosixSettingsFile::DefaultPath(), folder / "data/lumenfold/settings.txt");
+    unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(log.Count("settings are kept"), 0);
     home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
     if (data) setenv("XDG_DATA_HOME", data->c_str(), 1);
