@@ -368,18 +368,23 @@ TEST_F(SettingsFileTest, WhereNoLockCanBeHadTheGameGoesOnAndSaysSo) {
 
 // The lock file stands beside the settings, which only an ordinary file leaves to the game.
 TEST_F(SettingsFileTest, WhatIsNoOrdinaryFileGetsNoLockFileBesideIt) {
-    const fs::path device = folder / "device";
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), S_IRWXU), 0);
     fs::create_directories(folder / "folder");
-    fs::create_symlink("/dev/null", device);
-    for (const fs::path& path : {device, folder / "pipe", folder / "folder"}) {
-        SCOPED_TRACE(path.string());
-        PosixSettingsFile file(path);
+    fs::create_symlink("/dev/null", folder / "device");
+    for (const char* name : {"device", "pipe", "folder"}) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> opened;
+        FileCalls calls;
+        calls.open = [&](const char* path, int flags, mode_t mode) {
+            opened.emplace_back(path);
+            return ::open(path, flags, mode);
+        };
+        PosixSettingsFile file(folder / name, calls);
         EXPECT_TRUE(file.LockForThisRun());
         EXPECT_EQ(log.Count("it is not an ordinary file: a second copy of the game on it would not be noticed"), 1);
+        EXPECT_THAT(opened, testing::IsEmpty());
         log.messages.clear();
     }
-    EXPECT_FALSE(fs::exists("/dev/null.lock"));
     EXPECT_FALSE(fs::exists(folder / "pipe.lock"));
     EXPECT_FALSE(fs::exists(folder / "folder.lock"));
 }

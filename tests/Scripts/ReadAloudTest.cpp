@@ -281,6 +281,7 @@ TEST_F(ReadAloudTest, TheLocalServiceSpeaksALongItalianTextAndTakesNoTextForAnOp
     real.Bind<AudioOutput>(output);
     real.Bind<SettingsFile>(ports.settingsFile);
     real.Bind<Device>(ports.device);
+    real.Bind<Clock>(ports.clock);
     ports.device->culture = "it_IT";
     world.emplace(types, ContentFiles(world->Files()), std::move(real), 1);
     Settings().SetString("SpeechService", service.Address());
