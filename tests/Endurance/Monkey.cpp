@@ -144,10 +144,12 @@ void Monkey::TapWithTwoFingers(Vec2 first, Vec2 second) {
         Do(Kind::TouchUp, points[static_cast<std::size_t>(finger)], finger);
 }
 
+// At least two presses a frame, faster than a person taps: one a frame, at ten frames a second, may be a person's, and
+// those all count.
 void Monkey::Storm(Vec2 point) {
     const int shape = dice.Between(0, 2);
     for (int frames = dice.Between(1, 40); frames > 0; --frames) {
-        for (int events = dice.Between(1, 60); events > 0; --events) {
+        for (int events = dice.Between(2, 60); events > 0; --events) {
             if (shape == 0) {
                 Input::Push({Kind::MouseDown, point});
                 Input::Push({Kind::MouseUp, point});

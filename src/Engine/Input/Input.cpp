@@ -57,6 +57,8 @@ public:
         InputEvent event;
         // When it happened, on the clock port.
         std::int64_t milliseconds = 0;
+        // A press that came sooner after the one before it than a person taps.
+        bool isHurried = false;
     };
 
     void Run(Phase phase) override {
@@ -75,11 +77,13 @@ public:
     void Push(InputEvent event) {
         if (!queue.empty() && Merge(queue.back().event, event)) return;
         const std::int64_t milliseconds = event.milliseconds.value_or(Port<Clock>().Milliseconds());
+        bool isHurried = false;
         if (event.kind == Kind::MouseDown || event.kind == Kind::TouchDown) {
+            isHurried = !recentPresses.empty() && milliseconds - recentPresses.back() < QuickestTapMilliseconds;
             recentPresses.push_back(milliseconds);
             if (recentPresses.size() > MostTapsASecond + 1) recentPresses.pop_front();
         }
-        queue.push_back({std::move(event), milliseconds});
+        queue.push_back({std::move(event), milliseconds, isHurried});
         if (queue.size() > MostQueuedEvents) Overflow();
     }
 
@@ -150,9 +154,10 @@ private:
         return reading;
     }
 
-    // A tap that still waits when a later press followed it is stale if that press came sooner than a person taps,
-    // while the presses come faster than a person's, or when it has waited too long; and beyond a few waiting taps, the
-    // oldest are. The presses of a pinch overlap, so neither of them follows the other.
+    // A tap that still waits when a later press followed it is stale if it was drummed: when it came sooner than a
+    // person taps after the press before it or before the press after it, or while the presses come faster than a
+    // person's. So is one that has waited too long; and beyond a few waiting taps, the oldest are. The presses of a
+    // pinch overlap, so neither of them follows the other.
     void DropStaleTaps(std::int64_t now) {
         if (queue.empty()) return;
         constexpr std::int64_t Second = 1000;
@@ -169,8 +174,8 @@ private:
             const auto next = std::ranges::upper_bound(presses, tap.release);
             const std::int64_t pressed = queue[tap.press].milliseconds;
             const bool isFollowed = next != presses.end();
-            const bool isDrummed =
-                isFollowed && (isDrumming || queue[*next].milliseconds - pressed < QuickestTapMilliseconds);
+            const bool isDrummed = isFollowed && (isDrumming || queue[tap.press].isHurried ||
+                                                  queue[*next].milliseconds - pressed < QuickestTapMilliseconds);
             const bool isStale = isFollowed && now - pressed >= StaleTapMilliseconds;
             if (!isDrummed && !isStale && left <= MostWaitingTaps) continue;
             DropTap(tap, dropped);
