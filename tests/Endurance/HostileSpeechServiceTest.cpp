@@ -1,15 +1,13 @@
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <fstream>
-#include <map>
-#include <mutex>
 
 #include "Endurance/Dice.h"
 #include "Engine/Settings/Settings.h"
 #include "Engine/Ui/Label.h"
 #include "Platform/ModuleHttp.h"
 #include "Scripts/Utils/Accessibility/Accessibility.h"
+#include "Support/AskedFor.h"
 #include "Support/Gestures.h"
 #include "Support/LoopbackServer.h"
 #include "Support/ReadAloudPage.h"
@@ -41,10 +39,8 @@ enum class Conduct {
     Stranger,
     // The reader hides the button while it waits.
     LeftWaiting,
-    // Says when to ask again, in one of the forms of HTTP and within the reader's wait, and then speaks.
-    BusyAWhile,
-    // Says so each time, and when to ask again in a form of HTTP or none, soon or never.
-    BusyForever,
+    // Says so, and perhaps when to come back, and would speak if a chunk were asked for again.
+    Busy,
     // Until the download's time is up; in the long form only.
     Silent,
 };
@@ -68,46 +64,13 @@ std::string Speech(Dice& dice) {
     return "ID3" + std::string(static_cast<std::size_t>(dice.Between(1, 50'000)), 's');
 }
 
-std::string RetryAfter(Dice& dice, bool soon) {
-    using Form = LoopbackServer::DateForm;
-    const auto form = dice.AnyOf(std::array{Form::Imf, Form::Rfc850, Form::Asctime});
-    if (soon) {
-        const int seconds = dice.Between(0, 2);
-        if (dice.OneIn(2)) return std::to_string(seconds);
-        return LoopbackServer::HttpDate(std::chrono::seconds(dice.OneIn(4) ? -86'400 : seconds), form);
-    }
-    return dice.AnyOf(std::array<std::string, 9>{"3600", "99999999999999999999", "-1", "1.5", "soon", "", " 1 s",
-                                                 LoopbackServer::HttpDate(std::chrono::hours(24), form),
-                                                 "Fri, 31 Feb 2999 25:61:61 GMT"});
-}
-
-// How often each address was asked for, from the server's threads.
-class AskedFor {
-public:
-    void Count(const std::string& target) {
-        const std::scoped_lock lock(mutex);
-        ++times[target];
-    }
-
-    int Most() const {
-        const std::scoped_lock lock(mutex);
-        int most = 0;
-        for (const auto& [target, count] : times) most = std::max(most, count);
-        return most;
-    }
-
-private:
-    mutable std::mutex mutex;
-    std::map<std::string, int> times;
-};
-
 LoopbackServer::Reply Misbehaviour(Conduct shape, Dice& dice) {
     switch (shape) {
-        case Conduct::BusyAWhile:
-        case Conduct::BusyForever:
-            return {.status = dice.OneIn(4) ? 429 : 503,
-                    .body = dice.OneIn(2) ? "" : Speech(dice),
-                    .headers = {{"Retry-After", RetryAfter(dice, shape == Conduct::BusyAWhile || dice.OneIn(2))}}};
+        case Conduct::Busy: {
+            LoopbackServer::Reply busy{.status = dice.OneIn(4) ? 429 : 503, .body = dice.OneIn(2) ? "" : Speech(dice)};
+            if (!dice.OneIn(4)) busy.headers = {{"Retry-After", std::to_string(dice.Between(0, 2))}};
+            return busy;
+        }
         case Conduct::Speaks: return {.body = Speech(dice)};
         case Conduct::Slow: return {.body = Speech(dice), .delay = std::chrono::milliseconds(dice.Between(50, 600))};
         case Conduct::Trickles: {
@@ -149,12 +112,12 @@ public:
         Dice dice(seed);
         const LoopbackServer::Reply misbehaviour = Misbehaviour(shape, dice);
         const LoopbackServer::Reply speech{.body = Speech(dice)};
-        auto answered = std::make_shared<std::atomic<int>>(0);
         auto asked = std::make_shared<AskedFor>();
-        // A service that is busy a while speaks from the second request on.
-        const auto serve = [misbehaviour, speech, answered, asked, shape](const std::string& target) {
-            asked->Count(target);
-            return shape == Conduct::BusyAWhile && (*answered)++ > 0 ? speech : misbehaviour;
+        const auto serve = [misbehaviour, speech, asked, shape](const std::string& target) {
+            // Not where a redirect leads, which is asked for as often as it is followed.
+            const bool isChunk = target.starts_with("/translate_tts?ie=");
+            const bool isAskedAgain = isChunk && asked->Note(target) > 0;
+            return shape == Conduct::Busy && isAskedAgain ? speech : misbehaviour;
         };
         const auto security = secure ? LoopbackServer::Security::SelfSigned : LoopbackServer::Security::None;
         auto server = std::make_unique<LoopbackServer>(serve, security);
@@ -196,17 +159,12 @@ public:
         if (server) {
             EXPECT_LT(server->SentBytes(), MostBytesSent);
         }
-        // A long line is read in chunks, each of which is asked for on its own.
-        if (shape == Conduct::BusyAWhile || shape == Conduct::BusyForever) {
-            EXPECT_LE(asked->Most(), 2) << "a chunk was asked for more than once more";
-        }
+        // A long line is read in chunks, each of which is asked for on its own, and none again.
+        EXPECT_LE(asked->Most(), 1) << "a chunk was asked for again";
         const bool fails = shape != Conduct::Speaks && shape != Conduct::Slow && shape != Conduct::Trickles &&
-                           shape != Conduct::LeftWaiting && shape != Conduct::BusyAWhile;
+                           shape != Conduct::LeftWaiting;
         if (fails) {
             EXPECT_TRUE(log.TakeError("Errore nel download dell'audio: "));
-        } else if (shape == Conduct::BusyAWhile) {
-            EXPECT_FALSE(log.TakeError("Errore nel download dell'audio: ")) << "it was not asked again";
-            EXPECT_GT(ports.audio->TimesPlayed("speech"), 0);
         }
         while (log.TakeError("Errore nel download dell'audio: ")) {
         }

@@ -36,19 +36,16 @@ LoopbackServer::Reply Serve(const std::string& path) {
     return {.status = 404};
 }
 
-// Polls as the frames do until the answer comes.
-HttpAnswer AnswerOf(Http& http, const std::string& url, const HttpLimits& limits = {}) {
-    const auto transfer = http.Get(url, limits);
-    WaitUntil(Patience, "an answer from " + url, [&] {
-        http.Poll();
-        return bool(transfer->answer);
-    });
-    return *transfer->answer;
-}
-
 class RealHttp : public testing::Test {
 protected:
-    HttpAnswer Fetch(const std::string& url, const HttpLimits& limits = {}) { return AnswerOf(http, url, limits); }
+    HttpAnswer Fetch(const std::string& url, const HttpLimits& limits = {}) {
+        const auto transfer = http.Get(url, limits);
+        WaitUntil(Patience, "an answer from " + url, [&] {
+            http.Poll();
+            return bool(transfer->answer);
+        });
+        return *transfer->answer;
+    }
 
     LoopbackServer server{Serve};
     Platform::ModuleHttp http;
@@ -88,45 +85,6 @@ TEST_F(RealHttp, RefusesWhatIsUnsafeOrBeyondItsLimits) {
     }
     // Neither the boast nor the endless answer was taken much beyond the limit.
     EXPECT_LT(server.SentBytes(), 3 * LongBody.size() + 4 * HttpLimits{}.bytes);
-}
-
-TEST(RealHttpRetryTest, ReadsWhenToAskAgainInSecondsOrAsADate) {
-    constexpr auto InAMinute = 60s;
-    const struct {
-        std::string header;
-        std::optional<float> least;
-        std::optional<float> most;
-    } cases[] = {
-        {"120", 120, 120},
-        {"0", 0, 0},
-        {"007", 7, 7},
-        {"99999999999999999999", 1e9f, 1e9f},
-        {LoopbackServer::HttpDate(InAMinute, LoopbackServer::DateForm::Imf), 58, 61},
-        {LoopbackServer::HttpDate(InAMinute, LoopbackServer::DateForm::Rfc850), 58, 61},
-        {LoopbackServer::HttpDate(InAMinute, LoopbackServer::DateForm::Asctime), 58, 61},
-        {"Wed, 21 Oct 2015 07:28:00 GMT", 0, 0},
-        {"-5", {}, {}},
-        {"+5", {}, {}},
-        {"1.5", {}, {}},
-        {"5 seconds", {}, {}},
-        {"soon", {}, {}},
-        {"Wed, 99 Foo 2015 07:28:00 GMT", {}, {}},
-        {"", {}, {}},
-    };
-    for (const auto& [header, least, most] : cases) {
-        const LoopbackServer server([&header](const std::string&) {
-            return LoopbackServer::Reply{.status = 503, .headers = {{"Retry-After", header}}};
-        });
-        Platform::ModuleHttp http;
-        const HttpAnswer answer = AnswerOf(http, server.Url("/busy"));
-        const auto& seconds = answer.retryAfter;
-        EXPECT_EQ(answer.status, 503);
-        EXPECT_EQ(seconds.has_value(), least.has_value()) << header;
-        if (seconds && least) {
-            EXPECT_GE(*seconds, *least) << header;
-            EXPECT_LE(*seconds, *most) << header;
-        }
-    }
 }
 
 TEST_F(RealHttp, ASilentServerHoldsUpNoOtherTransferAndCanBeLeft) {

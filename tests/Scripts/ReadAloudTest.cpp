@@ -1,6 +1,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -11,7 +12,9 @@
 #include "Platform/Audio/MixerOutput.h"
 #include "Platform/ModuleHttp.h"
 #include "Scripts/Utils/Accessibility/TextToSpeechButtonController.h"
+#include "Support/AskedFor.h"
 #include "Support/Gestures.h"
+#include "Support/LoopbackServer.h"
 #include "Support/Paths.h"
 #include "Support/ScopedVariable.h"
 #include "Support/Waiting.h"
@@ -20,8 +23,10 @@
 using namespace Engine;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::StartsWith;
 
 namespace {
 
@@ -56,12 +61,26 @@ public:
         Step();
     }
 
+    // A world begun anew, in which the real HTTP module takes the place of the fake one.
+    void BeginOnTheRealWeb(std::shared_ptr<AudioOutput> output, const std::string& service) {
+        Services real;
+        real.Bind<Http>(std::make_shared<Platform::ModuleHttp>());
+        real.Bind<AudioOutput>(std::move(output));
+        real.Bind<SettingsFile>(ports.settingsFile);
+        real.Bind<Device>(ports.device);
+        real.Bind<Clock>(ports.clock);
+        world.emplace(types, ContentFiles(files), std::move(real), 1);
+        Settings().SetString("SpeechService", service);
+        Begin();
+    }
+
     static void Read(const std::string& text) {
         Get<Label>("Line").text = text;
         Tap(Object("ReadAloud"));
     }
 
     FakeHttp& http = *ports.http;
+    const ContentFiles files{world->Files()};
 };
 
 TEST(SpeechChunksTest, AreCutAtBlanksAndMeasuredInUtf16Units) {
@@ -139,51 +158,48 @@ TEST_F(ReadAloudTest, AFailureIsLoggedDropsTheRestAndFreesTheButton) {
     }
 }
 
-TEST_F(ReadAloudTest, ABusyServiceThatSaysWhenIsAskedOnceMoreWithinTheWaitAndAFailureIsNeverSilent) {
-    const HttpAnswer busy{.status = 503, .retryAfter = 1};
+// On the real web, so that what a busy service says in its headers, such as when to come back, reaches the reader.
+TEST_F(ReadAloudTest, AChunkThatFailsIsAskedForOnceAndEndsTheReadingWithOneError) {
+    const LoopbackServer::Reply busy{.status = 503, .headers = {{"Retry-After", "1"}}};
     const struct {
-        // Before the first answer.
-        float slowness;
-        std::vector<HttpAnswer> answers;
-        std::size_t requests;
-        // The error logged; none when the speech is heard.
-        std::string_view error;
+        // Which of the three chunks; the others are spoken.
+        int failing;
+        LoopbackServer::Reply failure;
+        testing::Matcher<const std::string&> error;
     } cases[] = {
-        {0, {busy, Speech}, 2, ""},
-        {7, {busy, Speech}, 2, ""},
-        {0, {{.status = 429, .retryAfter = 0}, Speech}, 2, ""},
-        {0, {busy, busy, Speech}, 2, "HTTP status 503"},
-        {8, {busy, Speech}, 1, "HTTP status 503, and not asked again in 1.0 s: the reading waits no longer"},
-        {0, {{.status = 503, .retryAfter = 8.5f}, Speech}, 1, "HTTP status 503, and not asked again in 8.5 s"},
-        {0, {{.status = 503, .retryAfter = 1e9f}, Speech}, 1, "HTTP status 503, and not asked again in 1000000000.0 s"},
-        {0, {{.status = 503}, Speech}, 1, "HTTP status 503, and not asked again: it did not say when"},
-        {0, {{.status = 500, .retryAfter = 1}, Speech}, 1, "HTTP status 500"},
-        {0, {{.error = "Connection refused", .retryAfter = 1}, Speech}, 1, "Connection refused"},
+        {0, busy, EndsWith(": HTTP status 503")},
+        {1, busy, EndsWith(": HTTP status 503")},
+        {0, {.status = 503, .body = Speech.body, .headers = {{"Retry-After", "0"}}}, EndsWith(": HTTP status 503")},
+        {0, {.status = 503}, EndsWith(": HTTP status 503")},
+        {0, {.status = 429, .headers = {{"Retry-After", "1"}}}, EndsWith(": HTTP status 429")},
+        {0, {.status = 500, .headers = {{"Retry-After", "1"}}}, EndsWith(": HTTP status 500")},
+        // Hangs up in the middle of the answer.
+        {1, {.body = Speech.body, .announced = 1000}, HasSubstr(": transfer closed")},
     };
-    int spoken = 0;
-    for (const auto& [slowness, answers, requests, error] : cases) {
-        std::deque<HttpAnswer> left(answers.begin(), answers.end());
-        const double start = Time::Now();
-        http.requested.clear();
-        http.server = [&](const std::string&) -> std::optional<HttpAnswer> {
-            if (left.empty() || Time::Now() - start < slowness) return {};
-            const HttpAnswer answer = left.front();
-            left.pop_front();
-            return answer;
-        };
-        Read("ciao");
-        Wait(slowness + 0.5f);
-        if (answers.front().retryAfter >= 1) {
-            EXPECT_THAT(http.requested, SizeIs(1)) << "not before the service asked";
-        }
-        Wait(1);
-        EXPECT_THAT(http.requested, SizeIs(requests)) << error;
-        Wait(2);
-        EXPECT_EQ(ports.audio->TimesPlayed("speech"), error.empty() ? ++spoken : spoken) << error;
-        if (!error.empty()) {
-            EXPECT_TRUE(log.TakeError(fmt::format("Errore nel download dell'audio: {}", error))) << error;
-        }
-        Wait(1);
+    for (const auto& [failing, failure, error] : cases) {
+        const auto asked = std::make_shared<AskedFor>();
+        const auto requests = std::make_shared<std::atomic<int>>(0);
+        // What is asked for again, as a busy chunk would be once its wait was over, is spoken.
+        const LoopbackServer service([=](const std::string& target) {
+            asked->Note(target);
+            return (*requests)++ == failing ? failure : LoopbackServer::Reply{.body = Speech.body};
+        });
+        BeginOnTheRealWeb(ports.audio, service.Url(""));
+        const int played = ports.audio->TimesPlayed("speech");
+        log.messages.clear();
+        Read(LongText);
+        Get<Label>("Line").text = "next";
+        WaitUntil(Patience, "the button to take taps again", [&] {
+            Tap(Object("ReadAloud"));
+            Step();
+            return log.Count("&q=next&") > 0;
+        });
+        EXPECT_EQ(asked->Most(), 1);
+        EXPECT_EQ(log.Count("TextToSpeech Url: "), failing + 2) << "the chunks up to the one that failed, then the tap";
+        EXPECT_EQ(ports.audio->TimesPlayed("speech") - played, failing);
+        EXPECT_THAT(log.errors, ElementsAre(AllOf(StartsWith("Errore nel download dell'audio: "), error)));
+        log.errors.clear();
+        world.reset();
     }
 }
 
@@ -276,16 +292,8 @@ private:
 TEST_F(ReadAloudTest, TheLocalServiceSpeaksALongItalianTextAndTakesNoTextForAnOption) {
     const SpeechService service;
     const auto output = std::make_shared<ListeningOutput>();
-    Services real;
-    real.Bind<Http>(std::make_shared<Platform::ModuleHttp>());
-    real.Bind<AudioOutput>(output);
-    real.Bind<SettingsFile>(ports.settingsFile);
-    real.Bind<Device>(ports.device);
-    real.Bind<Clock>(ports.clock);
     ports.device->culture = "it_IT";
-    world.emplace(types, ContentFiles(world->Files()), std::move(real), 1);
-    Settings().SetString("SpeechService", service.Address());
-    Begin();
+    BeginOnTheRealWeb(output, service.Address());
 
     const auto hear = [&](const std::string& text, std::size_t chunks) {
         output->lengths.clear();

@@ -5,10 +5,8 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
-#include <array>
 #include <atomic>
 #include <condition_variable>
-#include <ctime>
 #include <mutex>
 #include <thread>
 
@@ -132,17 +130,6 @@ LoopbackServer::~LoopbackServer() {
     running->closing.notify_all();
     running->server->stop();
     running->listener.join();
-}
-
-std::string LoopbackServer::HttpDate(std::chrono::seconds fromNow, DateForm form) {
-    const char* const format = form == DateForm::Imf      ? "%a, %d %b %Y %H:%M:%S GMT"
-                               : form == DateForm::Rfc850 ? "%A, %d-%b-%y %H:%M:%S GMT"
-                                                          : "%a %b %e %H:%M:%S %Y";
-    const std::time_t time = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + fromNow);
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    std::array<char, 64> text{};
-    return {text.data(), std::strftime(text.data(), text.size(), format, &parts)};
 }
 
 std::size_t LoopbackServer::SentBytes() const {

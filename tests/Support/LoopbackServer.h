@@ -33,13 +33,7 @@ public:
     // The certificate is made on the spot and signed by nobody.
     enum class Security { None, SelfSigned };
 
-    // The three ways that HTTP writes a date.
-    enum class DateForm { Imf, Rfc850, Asctime };
-
     explicit LoopbackServer(Handler handler, Security security = Security::None);
-
-    // So many seconds from now, as a header would give it.
-    static std::string HttpDate(std::chrono::seconds fromNow, DateForm form);
     ~LoopbackServer();
 
     std::string Url(const std::string& path) const { return origin + path; }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "Engine/Ports/Http.h"
@@ -26,10 +25,6 @@ public:
     const std::string& Body() const { return transfer->answer.value().body; }
     // Leaves the body empty, so that a large one is not copied.
     std::string TakeBody() { return std::move(transfer->answer.value().body); }
-    // 0 when no server answered.
-    int Status() const { return transfer->answer.value().status; }
-    // In seconds from the answer: see HttpAnswer.
-    std::optional<float> RetryAfter() const { return transfer->answer.value().retryAfter; }
 
 private:
     std::unique_ptr<HttpTransfer> transfer;

@@ -19,9 +19,6 @@ struct HttpAnswer {
     std::string body;
     // Why the transfer broke off; empty when it was completed, whatever its status.
     std::string error;
-    // How long the server asked to be let be before it is asked again (Retry-After), from when it answered; nothing
-    // when it did not say so in one of the forms of HTTP, a number of seconds or a date.
-    std::optional<float> retryAfter;
 };
 
 // One GET under way. Destroying it cancels it.

@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cctype>
 #include <cstdlib>
-#include <ctime>
 #include <limits>
 #include <list>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <stdexcept>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -30,29 +26,6 @@ constexpr float ShortestLimitSeconds = 0.001f;
 constexpr float LongestLimitSeconds = 3600;
 // The worker is woken for every new or cancelled transfer; this only bounds a sleep that nothing interrupts.
 constexpr int LongestSleepMs = 1000;
-
-// Retry-After, in seconds from now. Farther than this is as good as never.
-constexpr float LongestRetrySeconds = 1e9f;
-
-std::optional<float> RetryAfter(CURL* handle) {
-    curl_header* header = nullptr;
-    if (curl_easy_header(handle, "Retry-After", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return {};
-    std::string_view value = header->value;
-    while (value.starts_with(' ') || value.starts_with('\t')) value.remove_prefix(1);
-    while (value.ends_with(' ') || value.ends_with('\t')) value.remove_suffix(1);
-    if (value.empty()) return {};
-    if (std::ranges::all_of(value, [](char letter) { return letter >= '0' && letter <= '9'; })) {
-        constexpr std::size_t MostDigits = 9;
-        if (value.size() > MostDigits) return LongestRetrySeconds;
-        return static_cast<float>(std::stol(std::string(value)));
-    }
-    // Of the three forms that HTTP has, and only these: curl reads many more, a number with a sign among them.
-    if (!std::isalpha(static_cast<unsigned char>(value.front()))) return {};
-    const std::time_t date = curl_getdate(std::string(value).c_str(), nullptr);
-    if (date == -1) return {};
-    const double seconds = std::difftime(date, std::time(nullptr));
-    return static_cast<float>(std::clamp<double>(seconds, 0, LongestRetrySeconds));
-}
 
 template <class Value>
 void Set(CURL* handle, CURLoption option, Value value) {
@@ -106,7 +79,6 @@ struct Job {
         long status = 0;
         if (easy) curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         answer = HttpAnswer{.status = static_cast<int>(status)};
-        if (easy) answer.retryAfter = RetryAfter(easy.get());
         if (result == CURLE_OK) {
             answer.body = std::move(body);
         } else if (tooLarge || result == CURLE_FILESIZE_EXCEEDED) {

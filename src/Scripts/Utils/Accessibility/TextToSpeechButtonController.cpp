@@ -19,11 +19,6 @@ constexpr int MaxChunkLength = 190;
 // A whole chunk of speech takes about a tenth of these bytes.
 constexpr HttpLimits DownloadLimits{.seconds = 10, .bytes = std::size_t{1} << 20};
 
-// A busy service that says when to come back is asked once more, when that leaves this much of the download's time.
-constexpr float LeastSecondsForAnotherTry = 2;
-constexpr int TooManyRequests = 429;
-constexpr int Unavailable = 503;
-
 constexpr std::string_view NextChunkCall = "CallTextToSpeech";
 constexpr std::string_view EndCall = "OnTextToSpeechEnded";
 
@@ -123,29 +118,13 @@ Routine TextToSpeechButtonController::TextToSpeech() {
     sentencesToPlay.pop_front();
     Log::Info("TextToSpeech Url: {}", address);
 
-    const double asked = Time::Now();
-    std::optional<WebRequest> request(std::in_place, address, DownloadLimits);
-    co_await *request;
-    std::string notTried;
-    if (request->HasFailed() && (request->Status() == Unavailable || request->Status() == TooManyRequests)) {
-        const float delay = std::max(0.f, request->RetryAfter().value_or(0));
-        const float left = DownloadLimits.seconds - static_cast<float>(Time::Now() - asked) - delay;
-        if (request->RetryAfter() && left >= LeastSecondsForAnotherTry) {
-            Log::Info("The speech service is busy: asking again in {:.1f} s", delay);
-            co_await Seconds(delay);
-            request.emplace(address, HttpLimits{.seconds = left, .bytes = DownloadLimits.bytes});
-            co_await *request;
-        } else {
-            notTried = request->RetryAfter()
-                           ? fmt::format(", and not asked again in {:.1f} s: the reading waits no longer", delay)
-                           : ", and not asked again: it did not say when";
-        }
-    }
-    const auto clip = request->HasFailed() ? nullptr : AudioClip::FromBytes("speech", request->Body());
+    const WebRequest request(address, DownloadLimits);
+    co_await request;
+    const auto clip = request.HasFailed() ? nullptr : AudioClip::FromBytes("speech", request.Body());
     if (clip) co_await *clip;
     if (!clip || !clip->IsSound()) {
-        Log::Error("Errore nel download dell'audio: {}{}",
-                   request->HasFailed() ? request->Error() : "the answer is not audio", notTried);
+        Log::Error("Errore nel download dell'audio: {}",
+                   request.HasFailed() ? request.Error() : "the answer is not audio");
         OnTextToSpeechEnded();
         co_return;
     }
