@@ -21,15 +21,16 @@ std::string TableService::GetFormatted(std::string_view key, const Formatting::A
 
 std::string TableService::GetFormattedOrDefault(OptionalText key, OptionalText defaultValue,
                                                 const Formatting::Arguments& args) const {
-    if (const std::string* format = Find(_currentLanguage, key)) return Formatting::CompositeFormat(*format, args);
+    if (const auto format = Find(_currentLanguage, key)) return Formatting::CompositeFormat(*format, args);
     if (!defaultValue) throw Sources::FormatException("there is no text to format");
     return Formatting::CompositeFormat(*defaultValue, args);
 }
 
 void TableService::Set(OptionalText key, OptionalText language, std::string_view value, bool raiseEvent) {
-    Table* table = language ? &GetOrCreateLanguage(*language) : nullptr;
+    TextIndex* table = language ? &GetOrCreateLanguage(*language) : nullptr;
     if (!table || !key) throw std::invalid_argument("key or language are null");
-    (*table)[std::string(*key)] = value;
+    if (arena.View(lastKey) != *key) lastKey = arena.Add(*key);
+    table->Set(arena, lastKey, arena.Add(value));
     if (raiseEvent) onLocalize.Raise();
 }
 
@@ -54,8 +55,7 @@ bool TableService::HaveAllLanguagesKey(OptionalText key) const {
 
 bool TableService::RemoveKeyFromLanguage(OptionalText language, OptionalText key) {
     if (!HasLanguangeKey(language, key)) return false;
-    GetOrCreateLanguage(*language).erase(std::string(*key));
-    return true;
+    return GetOrCreateLanguage(*language).Erase(arena, *key);
 }
 
 bool TableService::RemoveKeyFromAllLanguages(OptionalText key) {
@@ -67,22 +67,24 @@ bool TableService::RemoveKeyFromAllLanguages(OptionalText key) {
 void TableService::Clear() {
     languages.clear();
     tableNames.clear();
+    arena.Clear();
+    lastKey = {};
 }
 
-const std::string* TableService::Find(OptionalText language, OptionalText key) const {
-    if (!language || !key) return nullptr;
+std::optional<std::string_view> TableService::Find(OptionalText language, OptionalText key) const {
+    if (!language || !key) return std::nullopt;
     const auto table = languages.find(*language);
-    if (table == languages.end()) return nullptr;
-    const auto row = table->second.find(*key);
-    return row == table->second.end() ? nullptr : &row->second;
+    if (table == languages.end()) return std::nullopt;
+    const TextArena::Span* text = table->second.Find(arena, *key);
+    if (!text) return std::nullopt;
+    return arena.View(*text);
 }
 
 std::string TableService::FindOr(OptionalText language, OptionalText key, std::string_view defaultValue) const {
-    const std::string* text = Find(language, key);
-    return text ? *text : std::string(defaultValue);
+    return std::string(Find(language, key).value_or(defaultValue));
 }
 
-TableService::Table& TableService::GetOrCreateLanguage(std::string_view language) {
+TextIndex& TableService::GetOrCreateLanguage(std::string_view language) {
     if (const auto found = languages.find(language); found != languages.end()) return found->second;
     return languages[tableNames.emplace_back(language)];
 }
