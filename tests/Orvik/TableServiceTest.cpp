@@ -211,6 +211,27 @@ TEST_F(TableServiceTest, AFailureKeepsWhatCameBeforeItAndRaisesNothing) {
     EXPECT_THAT(raised, IsEmpty());
 }
 
+// What is replaced or removed is given back in time, and what stays is found as it was.
+TEST_F(TableServiceTest, TextsReplacedAndRemovedOverAndOverCostNothingLastingAndLeaveTheOthersAsTheyWere) {
+    Read("id\ttext_it\ttext_en\nk\tprimo\tfirst\n\tvuoto\tempty\nother\taltro\tanother\n");
+    Read("id\ttext_it\ttext_en\nk\tprimo\tfirst\n\tvuoto\tempty\nother\taltro\tanother\n");
+    const std::size_t bytes = BytesInUse();
+    for (int round = 0; round < 100'000; ++round) {
+        service.Set("k", "text_en", round % 2 == 0 ? std::string(round % 100, 'x') : "first", false);
+        service.Set("new", "text_it", round % 3 == 0 ? "" : "nuovo", false);
+        EXPECT_TRUE(service.RemoveKeyFromLanguage("text_it", "new"));
+    }
+    EXPECT_LE(BytesInUse(), bytes + 4096);
+    for (const std::string language : {"it", "en"}) {
+        service.SetCurrentLanguage(language);
+        const bool isItalian = language == "it";
+        EXPECT_EQ(service.GetDialogue("k", "text"), isItalian ? "primo" : "first");
+        EXPECT_EQ(service.GetDialogue("", "text"), isItalian ? "vuoto" : "empty");
+        EXPECT_EQ(service.GetDialogue("other", "text"), isItalian ? "altro" : "another");
+        EXPECT_EQ(service.GetDialogue("new", "text"), "new");
+    }
+}
+
 TEST_F(TableServiceTest, QueriesAndRemovalsVisitTheTablesInTheOrderTheyWereMade) {
     service.Set("k", {{"z", "1"}, {"en", "2"}}, true);
     service.Set(Entry{"a", "other", "3"}, false);

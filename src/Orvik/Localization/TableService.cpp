@@ -1,6 +1,7 @@
 #include "Orvik/Localization/TableService.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "Orvik/Localization/Sources/FormatException.h"
@@ -29,8 +30,16 @@ std::string TableService::GetFormattedOrDefault(OptionalText key, OptionalText d
 void TableService::Set(OptionalText key, OptionalText language, std::string_view value, bool raiseEvent) {
     TextIndex* table = language ? &GetOrCreateLanguage(*language) : nullptr;
     if (!table || !key) throw std::invalid_argument("key or language are null");
-    if (arena.View(lastKey) != *key) lastKey = arena.Add(*key);
-    table->Set(arena, lastKey, arena.Add(value));
+    if (TextArena::Span* text = table->Find(arena, *key)) {
+        if (arena.View(*text) != value) {
+            wasted += text->length;
+            *text = arena.Add(value);
+            CompactIfWasteful();
+        }
+    } else {
+        if (arena.View(lastKey) != *key) lastKey = arena.Add(*key);
+        table->Add(arena, lastKey, arena.Add(value));
+    }
     if (raiseEvent) onLocalize.Raise();
 }
 
@@ -55,7 +64,13 @@ bool TableService::HaveAllLanguagesKey(OptionalText key) const {
 
 bool TableService::RemoveKeyFromLanguage(OptionalText language, OptionalText key) {
     if (!HasLanguangeKey(language, key)) return false;
-    return GetOrCreateLanguage(*language).Erase(arena, *key);
+    TextIndex& table = GetOrCreateLanguage(*language);
+    // The key counts too, although the row's other texts may still be filed under it: at worst the arena is copied
+    // early.
+    wasted += key->size() + table.Find(arena, *key)->length;
+    table.Erase(arena, *key);
+    CompactIfWasteful();
+    return true;
 }
 
 bool TableService::RemoveKeyFromAllLanguages(OptionalText key) {
@@ -69,6 +84,7 @@ void TableService::Clear() {
     tableNames.clear();
     arena.Clear();
     lastKey = {};
+    wasted = 0;
 }
 
 std::optional<std::string_view> TableService::Find(OptionalText language, OptionalText key) const {
@@ -82,6 +98,23 @@ std::optional<std::string_view> TableService::Find(OptionalText language, Option
 
 std::string TableService::FindOr(OptionalText language, OptionalText key, std::string_view defaultValue) const {
     return std::string(Find(language, key).value_or(defaultValue));
+}
+
+void TableService::CompactIfWasteful() {
+    if (2 * wasted <= arena.Size()) return;
+    TextArena compacted;
+    // A key filed under several tables is copied once, as it was kept.
+    std::unordered_map<std::uint64_t, TextArena::Span> keys;
+    const auto moveKey = [&](TextArena::Span key) {
+        const auto [moved, isNew] = keys.try_emplace(std::uint64_t{key.offset} << 32 | key.length);
+        if (isNew) moved->second = compacted.Add(arena.View(key));
+        return moved->second;
+    };
+    const auto moveText = [&](TextArena::Span text) { return compacted.Add(arena.View(text)); };
+    for (auto& [name, table] : languages) table.MoveSpans(moveKey, moveText);
+    arena = std::move(compacted);
+    lastKey = {};
+    wasted = 0;
 }
 
 TextIndex& TableService::GetOrCreateLanguage(std::string_view language) {

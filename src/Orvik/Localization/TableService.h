@@ -80,11 +80,16 @@ private:
     using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
 
     TextIndex& GetOrCreateLanguage(std::string_view language);
+    // Copies what the tables still file to a new arena, once more than half of the old one is texts replaced or
+    // removed: a table read again and again into the same service costs it no more than once.
+    void CompactIfWasteful();
 
     std::string _currentLanguage;
     TextArena arena;
     // The texts of a row come one after another under its key, which is kept once for all of them.
     TextArena::Span lastKey;
+    // The bytes of the arena that nothing files any longer.
+    std::size_t wasted = 0;
     TextMap<TextIndex> languages;
     std::vector<std::string> tableNames;
 };

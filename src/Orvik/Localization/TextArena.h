@@ -18,6 +18,7 @@ public:
     // Throws std::length_error when the arena would pass 4 GiB, which its spans cannot reach beyond.
     Span Add(std::string_view text);
     std::string_view View(Span span) const { return std::string_view(bytes).substr(span.offset, span.length); }
+    std::size_t Size() const { return bytes.size(); }
     void Clear() { bytes = {}; }
 
 private:

@@ -16,13 +16,9 @@ const TextIndex::Span* TextIndex::Find(const TextArena& arena, std::string_view 
     return item == NoItem ? nullptr : &items[item - 1].text;
 }
 
-void TextIndex::Set(const TextArena& arena, Span key, Span text) {
+void TextIndex::Add(const TextArena& arena, Span key, Span text) {
     if (2 * (items.size() + 1) > slots.size()) Rebuild(arena, std::max(FirstSlotCount, 2 * slots.size()));
     std::uint32_t& slot = slots[SlotOf(arena, arena.View(key))];
-    if (slot != NoItem) {
-        items[slot - 1].text = text;
-        return;
-    }
     items.push_back({key, text});
     slot = static_cast<std::uint32_t>(items.size());
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Orvik/Localization/TextArena.h"
@@ -14,11 +15,22 @@ class TextIndex {
 public:
     using Span = TextArena::Span;
 
-    // The text filed under the key; null when there is none.
+    // The text filed under the key, which may be changed in place; null when there is none.
     const Span* Find(const TextArena& arena, std::string_view key) const;
-    // Files the text under the key, in the place of one filed there before.
-    void Set(const TextArena& arena, Span key, Span text);
+    Span* Find(const TextArena& arena, std::string_view key) {
+        return const_cast<Span*>(std::as_const(*this).Find(arena, key));
+    }
+    // Files a text under a key that has none yet.
+    void Add(const TextArena& arena, Span key, Span text);
     bool Erase(const TextArena& arena, std::string_view key);
+    // Lets each key and text be moved to where the same bytes lie in another arena.
+    template <class MoveKey, class MoveText>
+    void MoveSpans(MoveKey moveKey, MoveText moveText) {
+        for (Item& item : items) {
+            item.key = moveKey(item.key);
+            item.text = moveText(item.text);
+        }
+    }
 
 private:
     struct Item {
