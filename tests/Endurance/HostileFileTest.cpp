@@ -181,6 +181,34 @@ const Shape HostileShapes[] = {
          const std::size_t size = TextAsset::MaxBytes + (dice.OneIn(2) ? 1 : 0);
          return text + "end" + std::string(columns, '\t') + std::string(size - text.size() - 4 - columns, 'z') + "\n";
      }},
+    // As many texts as the bound lets through, in rows as wide as a line may be: one letter each, or none.
+    {"many texts", true,
+     [](const std::string&, Dice& dice) {
+         const std::string texts = Repeated(dice.OneIn(2) ? "\tv" : "\t", 1023);
+         std::string text = "id";
+         for (int column = 1; column < 1024; ++column) text += fmt::format("\tc{}", column);
+         text += '\n';
+         for (std::size_t row = 0, bytes = SizeFor(dice, 10 * KiB, TextAsset::MaxBytes);
+              text.size() + texts.size() + 20 < bytes; ++row) {
+             text += fmt::format("{}{}\n", row, texts);
+         }
+         return text;
+     }},
+    // As spreadsheets save a table: in UTF-16 either way round, in Windows-1252, or with every field in quotes.
+    {"a table as a spreadsheet saves it", true,
+     [](const std::string& original, Dice& dice) {
+         switch (dice.Below(3)) {
+             case 0: return Utf16Of(original, dice.OneIn(2));
+             case 1: return Windows1252Of(original);
+             default:
+                 std::string quoted = "\"";
+                 for (const char character : original) {
+                     quoted += character == '\t' ? "\"\t\"" : character == '\n' ? "\"\n\"" : std::string(1, character);
+                 }
+                 if (quoted.ends_with("\n\"")) quoted.pop_back();
+                 return quoted;
+         }
+     }},
 };
 
 // Each round lays one shape over three files in turn, each in a world of its own, and starts the game where that
@@ -220,7 +248,8 @@ public:
             EXPECT_TRUE(isPlayed || !shape.isTable) << "a table of " << text.size() << " bytes stopped the game";
             // A well-formed file may still say what the game does not expect, and that need not name it.
             for (const std::string& error : log.errors) {
-                if (error.find("csv ") != std::string::npos || error.find("left out") != std::string::npos) {
+                if (error.find("csv ") != std::string::npos || error.find("left out") != std::string::npos ||
+                    error.find("not UTF-8") != std::string::npos) {
                     EXPECT_THAT(error, testing::HasSubstr(path));
                 }
             }

@@ -23,6 +23,33 @@ TEST(UnicodeTest, SanitizingDropsALeadingMarkAndReplacesWhatIsInvalid) {
     EXPECT_EQ(Sanitize("\uFEFFè\xFF\uFEFF\xC3\t\xE2\x82"), "è\uFFFD\uFEFF\uFFFD\t\uFFFD");
 }
 
+TEST(UnicodeTest, AFileIsDecodedFromTheEncodingThatItsMarkNamesAndElseKeptAsItIs) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xFF\xFE"
+         "a\0\xE8\0\x3D\xD8\x3A\xDC"s,
+         "aè\U0001F43A"},
+        {"\xFE\xFF"
+         "\0a\0\xE8\xD8\x3D\xDC\x3A"s,
+         "aè\U0001F43A"},
+        // An unpaired surrogate, and a byte left over.
+        {"\xFF\xFE"
+         "\x3D\xD8"
+         "a\0"
+         "b"s,
+         "\uFFFDa\uFFFD"},
+        {"\xFE\xFF", ""},
+        {"\uFEFFè\uFEFF\xFF", "è\uFEFF\xFF"},
+        {"\xFF\xFE\0\0a\0\0\0"s, "\xFF\xFE\0\0a\0\0\0"s},
+        {"a\0b\xFE\xFF"s, "a\0b\xFE\xFF"s},
+    };
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(ToUtf8(bytes), text) << bytes;
+
+    EXPECT_EQ(FindInvalid("aè\U0001F43A"), std::string::npos);
+    EXPECT_EQ(FindInvalid("aè\xE8 b"), 3u);
+    EXPECT_EQ(FindInvalid("\xE2\x82"), 0u);
+}
+
 TEST(UnicodeTest, DatesAndNumbersFollowTheCulture) {
     using namespace std::chrono;
     const Engine::LocalTime time = local_days(2025y / December / 5) + 21h + 7min;

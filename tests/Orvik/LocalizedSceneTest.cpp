@@ -1,13 +1,16 @@
+#include <map>
 #include <optional>
 
 #include "Engine/Settings/Settings.h"
 #include "Engine/Ui/Label.h"
+#include "Engine/Unicode/Unicode.h"
 #include "Orvik/DI/Localization/UILocalizedText.h"
 #include "Orvik/Formatting/FormattedBehaviour.h"
 #include "Orvik/Formatting/FormattingBehaviour.h"
 #include "Orvik/Localization/DialogueManager.h"
 #include "Orvik/Localization/LocalizationManager.h"
 #include "Orvik/Localization/UIManager.h"
+#include "Support/HostileText.h"
 #include "Support/WorldTest.h"
 
 using namespace Engine;
@@ -90,11 +93,95 @@ TEST_F(LocalizedSceneTest, AMissingOrMalformedAssetIsLoggedAndStopsTheLoader) {
         log.TakeError("LocalUILoader: text/broken.tsv: csv line 3 has an invalid number of fields: 1 (expected 2)"));
     EXPECT_THAT(Service<UIManager>().Languages(), testing::ElementsAre("text_xx"));
     EXPECT_EQ(Service<UIManager>().GetUI("first", "text"), "caff\uFFFD");
+    EXPECT_TRUE(log.TakeError("text/broken.tsv: line 2 is not UTF-8"));
     // The message says which of the two is broken.
     AddFile("text/broken_en.tsv", "id\ttext_en\nfine\tyes\n\tone\ttwo");
     LoadYaml("[{name: A, LocalUILoader: {fileITA: interface_it, fileENG: broken_en}}]");
     EXPECT_TRUE(
         log.TakeError("LocalUILoader: text/broken_en.tsv: csv line 3 has an invalid number of fields: 3 (expected 2)"));
+}
+
+// Each field of each line in double quotes, or of the header only.
+std::string Quoted(const std::string& table, bool isHeaderOnly) {
+    std::string quoted;
+    for (std::size_t start = 0, line = 0; start < table.size(); ++line) {
+        const std::size_t end = std::min(table.find('\n', start), table.size());
+        const std::string_view fields = std::string_view(table).substr(start, end - start);
+        if (line > 0 && isHeaderOnly) {
+            quoted.append(fields);
+        } else {
+            for (const std::string& field : Unicode::Split(fields, '\t')) quoted += '"' + field + "\"\t";
+            quoted.pop_back();
+        }
+        quoted += '\n';
+        start = end + 1;
+    }
+    return quoted;
+}
+
+// A table in UTF-16 is read as its UTF-8 twin. One in another encoding is read with marks in the place of the letters
+// that it spoils, and one whose fields are quoted shows its row keys: both are logged by name. A table whose texts
+// merely hold quotation marks is not.
+TEST_F(LocalizedSceneTest, ATableAsASpreadsheetSavesItIsReadAsItsUtf8TwinOrLoggedByName) {
+    const auto textsOf = [this](const std::string& table) {
+        Restart();
+        log.messages.clear();
+        ports.device->culture = "it_IT";
+        AddFile("text/interface_it.tsv", table);
+        LoadYaml("[{name: Texts, UIInstaller: , LocalUILoader: {fileITA: interface_it, fileENG: interface_en}}]");
+        std::map<std::string, std::string> texts;
+        for (const std::string& line : Unicode::Split(world->Files().Read("text/interface_en.tsv"), '\n')) {
+            const std::string key = line.substr(0, line.find('\t'));
+            texts[key] = Service<UIManager>().GetUI(key, "text");
+        }
+        return texts;
+    };
+    const std::string twin = world->Files().Read("text/interface_it.tsv");
+    const auto twinTexts = textsOf(twin);
+    ASSERT_EQ(twinTexts.at("home_subtitle"), "Una fiaba in due letture");
+    enum class Texts { AsTwin, Marked, Keys };
+    struct Case {
+        const char* shape;
+        std::string table;
+        // Empty for none.
+        std::string error;
+        bool isQuoted;
+        Texts texts;
+    };
+    for (const auto& [shape, table, error, isQuoted, texts] : {
+             Case{"UTF-8 with a byte-order mark", "\uFEFF" + twin, "", false, Texts::AsTwin},
+             Case{"UTF-16, little-endian", Utf16Of(twin, false), "", false, Texts::AsTwin},
+             Case{"UTF-16, big-endian", Utf16Of(twin, true), "", false, Texts::AsTwin},
+             Case{"Windows-1252", Windows1252Of(twin),
+                  "text/interface_it.tsv: line 16 is not UTF-8; save the table as UTF-8", false, Texts::Marked},
+             Case{"every field quoted", Quoted(twin, false), "", true, Texts::Keys},
+             Case{"the header quoted", Quoted(twin, true), "", true, Texts::Keys},
+             Case{"UTF-16 with every field quoted", Utf16Of(Quoted(twin, false), true), "", true, Texts::Keys},
+         }) {
+        SCOPED_TRACE(shape);
+        const auto read = textsOf(table);
+        if (!error.empty()) {
+            EXPECT_TRUE(log.TakeError(error));
+        }
+        EXPECT_EQ(log.Count("text/interface_it.tsv: its fields are quoted, and the quotes are read as part of them; "
+                            "save the table without quotes"),
+                  isQuoted ? 1 : 0);
+        for (const auto& [key, text] : read) {
+            if (texts == Texts::Keys) {
+                EXPECT_EQ(text, key);
+            } else if (texts == Texts::AsTwin || text.find('\xEF') == std::string::npos) {
+                EXPECT_EQ(text, twinTexts.at(key));
+            }
+        }
+        if (texts == Texts::Marked) {
+            EXPECT_THAT(read.at("newgame_title"), testing::HasSubstr("ricomincer\uFFFD da capo"));
+            EXPECT_THAT(read.at("newgame_nothing_saved"), testing::HasSubstr("non c\uFFFD\uFFFD ancora"));
+        }
+    }
+    // Quotation marks in texts, and at both ends of one, are the texts' own.
+    const auto quotes = textsOf("id\ttext_it\nhome_subtitle\t\"Una fiaba\" in «due» “letture”\nquote\t\"«»\"\n");
+    EXPECT_EQ(quotes.at("home_subtitle"), "\"Una fiaba\" in «due» “letture”");
+    EXPECT_EQ(log.Count("quote"), 0);
 }
 
 // The table with honest rows after its own, until it has exactly so many bytes.
@@ -106,24 +193,43 @@ std::string LongTable(std::string table, std::size_t bytes) {
     return table + last + std::string(bytes - table.size() - last.size() - 1, 'z') + "\n";
 }
 
+// The bound holds for the file as stored and for its text in UTF-8, which a table in UTF-16 may take more bytes for.
 TEST_F(LocalizedSceneTest, ATableUpToItsBoundIsReadAndALargerOneIsLoggedByNameAndTheGameGoesOnWithoutIt) {
     const std::string table = world->Files().Read("text/dialogues_en.tsv");
-    for (const std::size_t bytes : {TextAsset::MaxBytes, TextAsset::MaxBytes + 1}) {
-        SCOPED_TRACE(bytes);
+    const std::string tooLarge = "the file is larger than 4194304 bytes";
+    // Some letters of the story take fewer bytes in UTF-16: blanks at the end make up for them.
+    std::string utf16 = Utf16Of(LongTable(table, TextAsset::MaxBytes / 2 - 1), false);
+    utf16 += Repeated(std::string(" \0", 2), (TextAsset::MaxBytes - utf16.size()) / 2);
+    struct Case {
+        const char* shape;
+        std::string text;
+        // Empty when the table is read.
+        std::string error;
+    };
+    for (const auto& [shape, text, error] : {
+             Case{"as large as may be", LongTable(table, TextAsset::MaxBytes), ""},
+             Case{"a byte larger", LongTable(table, TextAsset::MaxBytes + 1), tooLarge + ", so"},
+             Case{"in UTF-16, as large as may be", utf16, ""},
+             Case{"in UTF-16, a byte larger", utf16 + " ", tooLarge + ", so"},
+             Case{"in UTF-16, larger in UTF-8",
+                  Utf16Of(table + "last\tNarrator\t\t" + Repeated("…", TextAsset::MaxBytes / 3) + "\n", true),
+                  tooLarge + " in UTF-8, so"},
+         }) {
+        SCOPED_TRACE(shape);
         Restart();
         ports.device->culture = "en";
-        AddFile("text/dialogues_en.tsv", LongTable(table, bytes));
+        AddFile("text/dialogues_en.tsv", text);
         ASSERT_TRUE(Scenes().LoadKept("Application"));
         const auto& dialogues = Service<DialogueManager>();
         EXPECT_EQ(dialogues.GetDialogueIT("dialogue1_2", "character"), "Narratore");
         EXPECT_EQ(Service<LocalizationManager>().Get("game.title"), "Lumenfold");
-        if (bytes == TextAsset::MaxBytes) {
+        if (error.empty()) {
             EXPECT_EQ(dialogues.GetDialogue("dialogue1_2", "character"), "Narrator");
             EXPECT_EQ(dialogues.GetDialogue("more1000", "text").substr(0, 12), "And the nigh");
+            EXPECT_EQ(dialogues.GetDialogue("last", "character"), "Narrator");
         } else {
             EXPECT_EQ(dialogues.GetDialogue("dialogue1_2", "character"), "dialogue1_2");
-            EXPECT_TRUE(log.TakeError(
-                "text/dialogues_en.tsv: the file is larger than 4194304 bytes, so its texts are left out"));
+            EXPECT_TRUE(log.TakeError("text/dialogues_en.tsv: " + error + " its texts are left out"));
         }
     }
 }

@@ -1,10 +1,17 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <deque>
+#include <span>
+
+#include "Engine/Data/Assets.h"
 
 #include "Orvik/Localization/DialogueManager.h"
 #include "Orvik/Localization/LocalizationManager.h"
 #include "Orvik/Localization/Sources/CsvLocalizationSource.h"
 #include "Orvik/Localization/Sources/FormatException.h"
 #include "Orvik/Parsers/StupidCsvParser.h"
+#include "Support/HostileText.h"
 #include "Support/Memory.h"
 
 using namespace Orvik::Localization;
@@ -59,6 +66,8 @@ TEST(ContentSourceTest, SaysWhichLineIsMalformed) {
         {"id\tit\n" + std::string(StupidCsvParser::MaxFields, '\t'),
          "csv line 2 has 1025 fields, more than the 1024 that a line may have"},
         {"id" + std::string(4 << 20, '\t'), "csv line 1 has 4194305 fields, more than the 1024 that a line may have"},
+        {"id\tit\ten\n" + Repeated("k\t\t\n", Sources::CsvLocalizationSource::MaxEntries / 2) + "last\t\t\n",
+         "csv line 131074 takes the table past the 262144 texts that it may hold"},
     };
     for (const auto& bad : cases) {
         EXPECT_THAT([&] { EntriesOf(bad.first); }, ThrowsMessage<FormatException>(StrEq(bad.second)));
@@ -89,6 +98,72 @@ TEST(ContentSourceTest, ALineOfAsManyFieldsAsMayBeIsReadAndOneOfMillionsIsRefuse
             std::_Exit(1);
         },
         testing::ExitedWithCode(0), "");
+}
+
+// A table of the largest size, of rows of any shape, read into a service: the texts of its rows cost no more than it
+// does, eight times over, and a table of millions of them is refused before they cost more. Rows of one-letter texts
+// took 180 MiB, and those of empty ones 360 MiB.
+TEST(TableServiceDeathTest, ATableAsLargeAsMayBeCostsNoMoreThan32MiBWhateverItsRowsHoldAndTwelveNoMoreThan192MiB) {
+    const std::size_t bytes = Engine::TextAsset::MaxBytes;
+    std::string wideHeader = "id";
+    for (std::size_t column = 1; column < StupidCsvParser::MaxFields; ++column)
+        wideHeader += fmt::format("\tc{}", column);
+    wideHeader += '\n';
+    const auto rows = [&](const std::string& header, auto row) {
+        std::string table = header;
+        for (std::size_t number = 0;; ++number) {
+            const std::string next = row(number);
+            if (table.size() + next.size() > bytes) return table;
+            table += next;
+        }
+    };
+    struct Shape {
+        const char* name;
+        std::string table;
+    };
+    const Shape shapes[] = {
+        {"rows of 1,024 one-letter texts",
+         rows(wideHeader, [](std::size_t row) { return fmt::format("k{}{}\n", row, Repeated("\tv", 1023)); })},
+        {"rows of 1,024 empty texts",
+         rows(wideHeader, [](std::size_t row) { return fmt::format("k{}{}\n", row, std::string(1023, '\t')); })},
+        {"rows of a key and three empty texts", rows("id\tcharacter_en\temotion_en\ttext_en\n",
+                                                     [](std::size_t row) { return fmt::format("{}\t\t\t\n", row); })},
+        {"rows of a long key and a text",
+         rows("id\ttext_en\n", [](std::size_t row) { return fmt::format("{:014}\tv\n", row); })},
+        {"rows of a key as long as a line and 1,023 texts",
+         rows(wideHeader, [](std::size_t row) { return fmt::format("{:0500}{}\n", row, Repeated("\tv", 1023)); })},
+        {"one row of one long text", "id\ttext_en\nk\t" + std::string(bytes - 20, 'x') + "\n"},
+    };
+    const auto readAll = [](std::span<const std::string> tables) {
+        std::deque<DialogueManager> services;
+        for (const std::string& table : tables) {
+            auto source = SourceOf(table);
+            try {
+                services.emplace_back("en").ReadSource(source, false);
+            } catch (const FormatException&) {
+                // Read up to its bound: what came before stays.
+            }
+        }
+        std::_Exit(0);
+    };
+    if (!CanBoundAddressSpace) GTEST_SKIP() << "the address space cannot be bounded under the sanitizers";
+    for (const auto& [name, table] : shapes) {
+        EXPECT_EXIT(
+            {
+                LimitGrowthTo(std::size_t{32} << 20);
+                readAll(std::span(&table, 1));
+            },
+            testing::ExitedWithCode(0), "")
+            << name;
+        const std::vector<std::string> twelve(12, table);
+        EXPECT_EXIT(
+            {
+                LimitGrowthTo(std::size_t{192} << 20);
+                readAll(twelve);
+            },
+            testing::ExitedWithCode(0), "")
+            << name << ", twelve times";
+    }
 }
 
 class TableServiceTest : public testing::Test, public Engine::Tracked {
@@ -134,6 +209,27 @@ TEST_F(TableServiceTest, AFailureKeepsWhatCameBeforeItAndRaisesNothing) {
     EXPECT_THROW(service.Set(std::nullopt, "left behind", "x", true), std::invalid_argument);
     EXPECT_THAT(service.Languages(), ElementsAre("text_en", "first", "left behind"));
     EXPECT_THAT(raised, IsEmpty());
+}
+
+// What is replaced or removed is given back in time, and what stays is found as it was.
+TEST_F(TableServiceTest, TextsReplacedAndRemovedOverAndOverCostNothingLastingAndLeaveTheOthersAsTheyWere) {
+    Read("id\ttext_it\ttext_en\nk\tprimo\tfirst\n\tvuoto\tempty\nother\taltro\tanother\n");
+    Read("id\ttext_it\ttext_en\nk\tprimo\tfirst\n\tvuoto\tempty\nother\taltro\tanother\n");
+    const std::size_t bytes = BytesInUse();
+    for (int round = 0; round < 100'000; ++round) {
+        service.Set("k", "text_en", round % 2 == 0 ? std::string(round % 100, 'x') : "first", false);
+        service.Set("new", "text_it", round % 3 == 0 ? "" : "nuovo", false);
+        EXPECT_TRUE(service.RemoveKeyFromLanguage("text_it", "new"));
+    }
+    EXPECT_LE(BytesInUse(), bytes + 4096);
+    for (const std::string language : {"it", "en"}) {
+        service.SetCurrentLanguage(language);
+        const bool isItalian = language == "it";
+        EXPECT_EQ(service.GetDialogue("k", "text"), isItalian ? "primo" : "first");
+        EXPECT_EQ(service.GetDialogue("", "text"), isItalian ? "vuoto" : "empty");
+        EXPECT_EQ(service.GetDialogue("other", "text"), isItalian ? "altro" : "another");
+        EXPECT_EQ(service.GetDialogue("new", "text"), "new");
+    }
 }
 
 TEST_F(TableServiceTest, QueriesAndRemovalsVisitTheTablesInTheOrderTheyWereMade) {

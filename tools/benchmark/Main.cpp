@@ -161,7 +161,8 @@ void MeasureGame() {
 int main() try {
     const Log::Redirect log(Log::Terminal(Log::Level::Error));
     MeasureGame();
-    for (const int rows : {2'000, 20'000, 200'000}) MeasureTable(rows);
+    // The largest holds near as many texts as a table may.
+    for (const int rows : {2'000, 20'000, 100'000}) MeasureTable(rows);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     Log::Write(Log::Level::Error, error.what());

@@ -5,6 +5,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/Unicode/Unicode.h"
 
 namespace Engine {
 
@@ -53,9 +54,16 @@ std::shared_ptr<TextAsset> TextAsset::Load(AssetLibrary& assets, const std::stri
     auto asset = std::make_shared<TextAsset>();
     asset->path = Files.PathOf(name);
     try {
-        asset->bytes = assets.Files().Read(asset->path, MaxBytes);
+        asset->bytes = Unicode::ToUtf8(assets.Files().Read(asset->path, MaxBytes));
     } catch (const FileTooLargeError& error) {
         Log::Error("{}, so its texts are left out", error.what());
+        asset->isLeftOut = true;
+        return asset;
+    }
+    // What a table costs once read follows from its text, which UTF-16 can hold in two thirds of the bytes.
+    if (asset->bytes.size() > MaxBytes) {
+        Log::Error("{}: the file is larger than {} bytes in UTF-8, so its texts are left out", asset->path, MaxBytes);
+        asset->bytes = {};
         asset->isLeftOut = true;
     }
     return asset;

@@ -92,13 +92,14 @@ public:
     // takes about two and a half times its size once read; a damaged one, cut at every character, up to thirty times
     // while it is read.
     static constexpr std::size_t MaxBytes = std::size_t{4} << 20;
-    // A table larger than MaxBytes is logged by name and loads as one that holds nothing, so that the game goes on
-    // without its texts; a missing one throws a ContentError.
+    // A table larger than MaxBytes, as stored or in UTF-8, is logged by name and loads as one that holds nothing, so
+    // that the game goes on without its texts; a missing one throws a ContentError.
     static std::shared_ptr<TextAsset> Load(AssetLibrary& assets, const std::string& name);
 
     // Where it was read from, for messages.
     std::string path;
-    // As stored: not yet checked to be UTF-8.
+    // In UTF-8 when it was stored in UTF-16 with a byte-order mark, and without a mark of UTF-8; otherwise as stored,
+    // not yet checked to be UTF-8.
     std::string bytes;
     // When it was too large to be read, which has been logged.
     bool isLeftOut = false;

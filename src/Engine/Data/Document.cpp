@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Unicode/Unicode.h"
 
 namespace Engine {
 namespace {
@@ -224,9 +225,14 @@ const Node* Node::Find(std::string_view itemKey) const {
 Document Document::Parse(std::string path, const std::string& text) {
     if (text.size() > MaxBytes)
         throw LocatedContentError(fmt::format("{}: the file is larger than {} bytes", path, MaxBytes));
+    // Decoded here rather than by the parser, so that its marks are counted where it reads them, and a file in UTF-16
+    // costs what its text does.
+    const std::string decoded = Unicode::ToUtf8(text);
+    if (decoded.size() > MaxBytes)
+        throw LocatedContentError(fmt::format("{}: the file is larger than {} bytes in UTF-8", path, MaxBytes));
     NodeBuilder builder;
     try {
-        LookAheadBuffer buffer(text, builder.handedOn);
+        LookAheadBuffer buffer(decoded, builder.handedOn);
         std::istream stream(&buffer);
         // What the buffer throws reaches the caller rather than ending the text.
         stream.exceptions(std::ios::badbit);

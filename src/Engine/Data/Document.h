@@ -28,9 +28,10 @@ struct Document {
     // below, and from what reads it: a text of 1 MiB cut at every character takes 32 MiB.
     static constexpr std::size_t MaxBytes = std::size_t{1} << 20;
 
-    // Throws a LocatedContentError for malformed text, and for text larger than MaxBytes, nested more than a hundred
-    // deep, whose tree would take more than 16 MiB, or that makes the parser read more than 65,536 brackets, commas,
-    // quotes and other marks before it can hand on a value (as a list or map in brackets that is a list's item does).
+    // Reads UTF-8, and UTF-16 that begins with its byte-order mark. Throws a LocatedContentError for malformed text,
+    // and for text larger than MaxBytes, as stored or in UTF-8, nested more than a hundred deep, whose tree would take
+    // more than 16 MiB, or that makes the parser read more than 65,536 brackets, commas, quotes and other marks before
+    // it can hand on a value (as a list or map in brackets that is a list's item does).
     static Document Parse(std::string path, const std::string& text);
 
     std::string path;

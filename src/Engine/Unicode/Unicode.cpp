@@ -12,6 +12,9 @@ namespace Engine::Unicode {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view BigEndianMark = "\xFE\xFF";
+constexpr std::string_view LittleEndianMarkOfUtf32 = std::string_view("\xFF\xFE\0\0", 4);
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 constexpr std::string_view UnreservedInUris = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
 
@@ -44,6 +47,19 @@ std::string Encode(const icu::UnicodeString& text) {
     std::string encoded;
     text.toUTF8String(encoded);
     return encoded;
+}
+
+std::string FromUtf16(std::string_view bytes, bool isBigEndian) {
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (std::size_t unit = 0; unit < units.size(); ++unit) {
+        const auto first = static_cast<unsigned char>(bytes[2 * unit]);
+        const auto second = static_cast<unsigned char>(bytes[2 * unit + 1]);
+        units[unit] = static_cast<char16_t>(isBigEndian ? first << 8 | second : second << 8 | first);
+    }
+    // ICU writes U+FFFD for an unpaired surrogate.
+    std::string text = Encode(icu::UnicodeString(false, units.data(), static_cast<int32_t>(units.size())));
+    if (bytes.size() % 2 != 0) text.append(ReplacementCharacter);
+    return text;
 }
 
 }  // namespace
@@ -87,6 +103,24 @@ std::string_view FirstCharacter(std::string_view text) {
 
 int Utf16Length(std::string_view text) {
     return Decode(text).length();
+}
+
+std::string ToUtf8(std::string bytes) {
+    const std::string_view text = bytes;
+    if (text.starts_with(LittleEndianMarkOfUtf32)) return bytes;
+    if (text.starts_with(LittleEndianMark)) return FromUtf16(text.substr(LittleEndianMark.size()), false);
+    if (text.starts_with(BigEndianMark)) return FromUtf16(text.substr(BigEndianMark.size()), true);
+    if (text.starts_with(ByteOrderMark)) bytes.erase(0, ByteOrderMark.size());
+    return bytes;
+}
+
+std::size_t FindInvalid(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const CodePoint next = First(text.substr(at));
+        if (next.value < 0) return at;
+        at += next.bytes;
+    }
+    return std::string_view::npos;
 }
 
 std::string Sanitize(std::string_view bytes) {

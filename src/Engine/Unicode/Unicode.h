@@ -24,6 +24,12 @@ std::string_view FirstCharacter(std::string_view text);
 // In 16-bit units: a code point beyond U+FFFF counts twice.
 int Utf16Length(std::string_view text);
 
+// The text of a file in UTF-8. A file that begins with the byte-order mark of UTF-16, in either byte order, is decoded
+// from it, each unpaired surrogate and a last odd byte as U+FFFD; a leading mark of UTF-8 is dropped. Anything else is
+// taken for UTF-8 and kept as it is, a mark of UTF-32 too, so that it can be told from UTF-16 by what reads it.
+std::string ToUtf8(std::string bytes);
+// Where the first sequence that is not UTF-8 begins; npos when there is none.
+std::size_t FindInvalid(std::string_view text);
 // Drops a leading byte-order mark, and reads each invalid sequence as U+FFFD.
 std::string Sanitize(std::string_view bytes);
 

@@ -1,6 +1,7 @@
 #include "Orvik/Localization/TableService.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "Orvik/Localization/Sources/FormatException.h"
@@ -21,15 +22,24 @@ std::string TableService::GetFormatted(std::string_view key, const Formatting::A
 
 std::string TableService::GetFormattedOrDefault(OptionalText key, OptionalText defaultValue,
                                                 const Formatting::Arguments& args) const {
-    if (const std::string* format = Find(_currentLanguage, key)) return Formatting::CompositeFormat(*format, args);
+    if (const auto format = Find(_currentLanguage, key)) return Formatting::CompositeFormat(*format, args);
     if (!defaultValue) throw Sources::FormatException("there is no text to format");
     return Formatting::CompositeFormat(*defaultValue, args);
 }
 
 void TableService::Set(OptionalText key, OptionalText language, std::string_view value, bool raiseEvent) {
-    Table* table = language ? &GetOrCreateLanguage(*language) : nullptr;
+    TextIndex* table = language ? &GetOrCreateLanguage(*language) : nullptr;
     if (!table || !key) throw std::invalid_argument("key or language are null");
-    (*table)[std::string(*key)] = value;
+    if (TextArena::Span* text = table->Find(arena, *key)) {
+        if (arena.View(*text) != value) {
+            wasted += text->length;
+            *text = arena.Add(value);
+            CompactIfWasteful();
+        }
+    } else {
+        if (arena.View(lastKey) != *key) lastKey = arena.Add(*key);
+        table->Add(arena, lastKey, arena.Add(value));
+    }
     if (raiseEvent) onLocalize.Raise();
 }
 
@@ -54,7 +64,12 @@ bool TableService::HaveAllLanguagesKey(OptionalText key) const {
 
 bool TableService::RemoveKeyFromLanguage(OptionalText language, OptionalText key) {
     if (!HasLanguangeKey(language, key)) return false;
-    GetOrCreateLanguage(*language).erase(std::string(*key));
+    TextIndex& table = GetOrCreateLanguage(*language);
+    // The key counts too, although the row's other texts may still be filed under it: at worst the arena is copied
+    // early.
+    wasted += key->size() + table.Find(arena, *key)->length;
+    table.Erase(arena, *key);
+    CompactIfWasteful();
     return true;
 }
 
@@ -67,22 +82,42 @@ bool TableService::RemoveKeyFromAllLanguages(OptionalText key) {
 void TableService::Clear() {
     languages.clear();
     tableNames.clear();
+    arena.Clear();
+    lastKey = {};
+    wasted = 0;
 }
 
-const std::string* TableService::Find(OptionalText language, OptionalText key) const {
-    if (!language || !key) return nullptr;
+std::optional<std::string_view> TableService::Find(OptionalText language, OptionalText key) const {
+    if (!language || !key) return std::nullopt;
     const auto table = languages.find(*language);
-    if (table == languages.end()) return nullptr;
-    const auto row = table->second.find(*key);
-    return row == table->second.end() ? nullptr : &row->second;
+    if (table == languages.end()) return std::nullopt;
+    const TextArena::Span* text = table->second.Find(arena, *key);
+    if (!text) return std::nullopt;
+    return arena.View(*text);
 }
 
 std::string TableService::FindOr(OptionalText language, OptionalText key, std::string_view defaultValue) const {
-    const std::string* text = Find(language, key);
-    return text ? *text : std::string(defaultValue);
+    return std::string(Find(language, key).value_or(defaultValue));
 }
 
-TableService::Table& TableService::GetOrCreateLanguage(std::string_view language) {
+void TableService::CompactIfWasteful() {
+    if (2 * wasted <= arena.Size()) return;
+    TextArena compacted;
+    // A key filed under several tables is copied once, as it was kept.
+    std::unordered_map<std::uint64_t, TextArena::Span> keys;
+    const auto moveKey = [&](TextArena::Span key) {
+        const auto [moved, isNew] = keys.try_emplace(std::uint64_t{key.offset} << 32 | key.length);
+        if (isNew) moved->second = compacted.Add(arena.View(key));
+        return moved->second;
+    };
+    const auto moveText = [&](TextArena::Span text) { return compacted.Add(arena.View(text)); };
+    for (auto& [name, table] : languages) table.MoveSpans(moveKey, moveText);
+    arena = std::move(compacted);
+    lastKey = {};
+    wasted = 0;
+}
+
+TextIndex& TableService::GetOrCreateLanguage(std::string_view language) {
     if (const auto found = languages.find(language); found != languages.end()) return found->second;
     return languages[tableNames.emplace_back(language)];
 }

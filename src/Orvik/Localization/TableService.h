@@ -10,6 +10,8 @@
 
 #include "Orvik/Formatting/CompositeFormat.h"
 #include "Orvik/Localization/Entry.h"
+#include "Orvik/Localization/TextArena.h"
+#include "Orvik/Localization/TextIndex.h"
 #include "OrvikUtils/Events/TypedEvents.h"
 
 namespace Orvik::Localization {
@@ -47,7 +49,7 @@ public:
     void ReadSource(Sources::ILocalizationSource& source, bool raiseEvent);
 
     bool HasLanguage(OptionalText language) const;
-    bool HasLanguangeKey(OptionalText language, OptionalText key) const { return Find(language, key) != nullptr; }
+    bool HasLanguangeKey(OptionalText language, OptionalText key) const { return Find(language, key).has_value(); }
     bool HasCurrentLanguageKey(OptionalText key) const { return HasLanguangeKey(_currentLanguage, key); }
     bool HaveAllLanguagesKey(OptionalText key) const;
     // Each table is tested when the walk reaches it.
@@ -65,8 +67,8 @@ public:
     Engine::Event<> onLocalize;
 
 protected:
-    // Null when there is no such text.
-    const std::string* Find(OptionalText language, OptionalText key) const;
+    // Nothing when there is no such text. The view lasts until the next change of the tables.
+    std::optional<std::string_view> Find(OptionalText language, OptionalText key) const;
     std::string FindOr(OptionalText language, OptionalText key, std::string_view defaultValue) const;
 
 private:
@@ -76,12 +78,19 @@ private:
     };
     template <class T>
     using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
-    using Table = TextMap<std::string>;
 
-    Table& GetOrCreateLanguage(std::string_view language);
+    TextIndex& GetOrCreateLanguage(std::string_view language);
+    // Copies what the tables still file to a new arena, once more than half of the old one is texts replaced or
+    // removed: a table read again and again into the same service costs it no more than once.
+    void CompactIfWasteful();
 
     std::string _currentLanguage;
-    TextMap<Table> languages;
+    TextArena arena;
+    // The texts of a row come one after another under its key, which is kept once for all of them.
+    TextArena::Span lastKey;
+    // The bytes of the arena that nothing files any longer.
+    std::size_t wasted = 0;
+    TextMap<TextIndex> languages;
     std::vector<std::string> tableNames;
 };
 

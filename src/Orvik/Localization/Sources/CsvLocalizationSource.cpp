@@ -44,6 +44,11 @@ private:
                 throw FormatException(fmt::format("csv line {} has an invalid number of fields: {} (expected {})",
                                                   lineNumber, fields.size(), header.size()));
             }
+            entries += fields.size() - 1;
+            if (entries > CsvLocalizationSource::MaxEntries) {
+                throw FormatException(fmt::format("csv line {} takes the table past the {} texts that it may hold",
+                                                  lineNumber, CsvLocalizationSource::MaxEntries));
+            }
             record = std::move(fields);
             current.key = record.front();
             nextField = 1;
@@ -64,6 +69,7 @@ private:
     Parsers::ICsvParser& parser;
     std::vector<std::string> header;
     std::size_t lineNumber = 0;
+    std::size_t entries = 0;
     std::vector<std::string> record;
     std::size_t nextField = 0;
     Entry current;
