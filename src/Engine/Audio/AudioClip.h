@@ -13,7 +13,7 @@ namespace Engine {
 // A piece of music or a sound. Its file is read when it is first needed.
 class AudioClip final : public Asset {
 public:
-    // Whatever it holds: music and ambience may be WAV or MPEG files too.
+    // Whatever a file holds, it is named so: music and ambience may be WAV or MPEG files too.
     static constexpr AssetFiles Files{"audio", ".ogg"};
     // A missing file is logged, and the clip is silent, as one that cannot be decoded is.
     static std::shared_ptr<AudioClip> Load(AssetLibrary& assets, const std::string& name);
