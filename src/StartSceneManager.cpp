@@ -14,7 +14,7 @@ void StartSceneManager::OnStart() {
     Settings().SetString("IsDebugActive", "false");
     Settings().Save();
     sceneOpener = Object().Get<SceneOpener>();
-    sceneOpener->Open();
+    sceneOpener->OpenOrEnd();
 }
 
 void StartSceneManager::SetLanguage(const std::string& langToSet) {

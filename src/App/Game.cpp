@@ -12,6 +12,7 @@
 #include "Engine/Ports/Device.h"
 #include "Engine/Rendering/Stage.h"
 #include "Engine/Rendering/Texture.h"
+#include "Engine/Scenes/SceneList.h"
 #include "Engine/Settings/Settings.h"
 #include "Platform/PosixSettingsFile.h"
 #include "Platform/Window.h"
@@ -31,12 +32,14 @@ SteadyClock::duration FramePeriod() {
     return SteadyClock::duration(std::chrono::seconds(1)) / (target > 0 ? target : DefaultFrameRate);
 }
 
-void RunFrames(World& world, Platform::Window& window) {
+// False when the game ended on a scene that it could not load and could not go back from, which has been logged.
+bool RunFrames(World& world, Platform::Window& window) {
     auto previous = SteadyClock::now();
     auto due = previous;
     while (true) {
+        if (Scenes().IsStranded()) return false;
         const Platform::Window::News news = window.HandleEvents();
-        if (news.isClosing) return;
+        if (news.isClosing) return true;
         if (news.wentToBackground) Settings().Save();
 
         const auto now = SteadyClock::now();
@@ -92,19 +95,19 @@ bool RunGame(const GameOptions& options) {
                                      : std::filesystem::path(options.settingsFile));
     Log::Info("the settings are kept in {}", settingsFile->Name());
     if (!IsTheOnlyCopy(*settingsFile)) return false;
+    // Before the window, which a game without its content would only open and close.
+    ContentFiles content(ContentFolders());
     const auto window = std::make_shared<Platform::Window>(ProductName, options.size, options.fullscreen);
     // The settings are saved when it ends.
-    World world(AllComponentTypes(), ContentFiles(ContentFolders()), PlayerPorts(window, settingsFile),
-                std::random_device()());
+    World world(AllComponentTypes(), std::move(content), PlayerPorts(window, settingsFile), std::random_device()());
     world.screenSize = window->GetViewport().size;
     world.Use<Stage>();
-    window->SetIcon(Assets().Load<Texture>("icon")->ReadPixels());
+    window->SetIcon(Assets().Load<Texture>("icon", "the window's icon: ")->ReadPixels());
     Settings().SetAll(options.settings);
     Settings().Save();
     if (!LoadFirstScenes(options.scene)) return false;
     const SaveAtExit saveAtExit;
-    RunFrames(world, *window);
-    return true;
+    return RunFrames(world, *window);
 }
 
 }  // namespace App

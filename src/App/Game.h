@@ -18,7 +18,8 @@ struct GameOptions {
     Engine::SettingValues settings;
 };
 
-// Plays the game in a window until that is closed. False when it could not start, which has then been logged.
+// Plays the game in a window until that is closed. False when it could not start, or ended on a scene that it could
+// not load and could not go back from, which has then been logged.
 // Throws when there is no display.
 [[nodiscard]] bool RunGame(const GameOptions& options);
 

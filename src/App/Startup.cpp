@@ -4,6 +4,9 @@
 #include <cctype>
 #include <filesystem>
 
+#include <fmt/format.h>
+
+#include "Engine/Core/Errors.h"
 #include "Engine/Math/Numbers.h"
 #include "Engine/Scenes/SceneList.h"
 #include "Platform/Folders.h"
@@ -15,10 +18,25 @@ std::string Version() {
 }
 
 std::vector<std::string> ContentFolders() {
+    namespace fs = std::filesystem;
     const std::string root = Platform::ExecutableFolder() + "../";
     const std::string installed = root + "share/lumenfold";
-    if (std::error_code ignored; std::filesystem::is_directory(installed, ignored)) return {installed};
-    return {root + "source-content", root + "content"};
+    std::error_code ignored;
+    const bool isInstalled = fs::is_directory(installed, ignored);
+    const std::vector<std::string> folders =
+        isInstalled ? std::vector{installed} : std::vector{root + "source-content", root + "content"};
+
+    // What the game needs first tells whether the folders hold it.
+    const std::string first = Engine::SceneList::Files.PathOf("Application");
+    if (!Engine::ContentFiles(folders).Exists(first)) {
+        std::vector<std::string> lookedIn = {fs::path(installed).lexically_normal()};
+        if (!isInstalled) {
+            for (const auto& folder : folders) lookedIn.push_back(fs::path(folder).lexically_normal());
+        }
+        throw Engine::ContentError(
+            fmt::format("the game's content is missing: there is no file {} in {}", first, fmt::join(lookedIn, ", ")));
+    }
+    return folders;
 }
 
 bool LoadFirstScenes(const std::string& scene) {

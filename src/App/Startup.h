@@ -14,7 +14,8 @@ inline constexpr const char* FirstScene = "Start";
 
 std::string Version();
 
-// Found from the executable, whether it is installed or lies in a build folder.
+// Found from the executable, whether it is installed or lies in a build folder. Throws a ContentError that names the
+// folders it looked in when they do not hold the game.
 std::vector<std::string> ContentFolders();
 
 // Loads what lasts as long as the application into the current world, and then the scene. What goes wrong is logged.

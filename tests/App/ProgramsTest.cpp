@@ -15,6 +15,48 @@ Ending Shell(const std::string& line) {
     return RunShell(Patience, command);
 }
 
+// The game laid out as it is installed, in a folder of its own, with links to the build's content: a test may take a
+// file of it away or damage it.
+class InstalledCopy {
+public:
+    InstalledCopy() {
+        Shell(fmt::format(
+            "mkdir -p '{0}/bin' '{1}' && cp lumenfold liblumenfold-*.so '{0}/bin' && cp -rs '{2}/.' '{3}/.' '{1}'",
+            folder.path.string(), Content(), BuildPath("source-content"), BuildPath("content")));
+    }
+
+    // Where the game finds its content, as it names that folder.
+    std::string Content() const { return (std::filesystem::canonical(folder.path) / "share/lumenfold").string(); }
+
+    // Plays it to its end, or until the deadline.
+    Ending Run(const std::string& change) const {
+        return Shell(fmt::format("{} && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '{}' --settings '{}' 2>&1",
+                                 change, (folder / "bin/lumenfold").string(), (folder / "settings").string()));
+    }
+
+    ScratchFolder folder;
+};
+
+TEST(ProgramsTest, AGameThatCannotGoOnEndsWithTheErrorThatNamesTheFile) {
+    const struct {
+        std::string change;
+        std::string complaint;
+    } cases[] = {
+        // Past the splash there is no scene to go back to.
+        {"rm {0}/scenes/MainMenu.yaml && echo '- [' >{0}/scenes/MainMenu.yaml",
+         "error: cannot load the scene \"MainMenu\": scenes/MainMenu.yaml:"},
+        {"rm {0}/text/cards_it.tsv", "there is no file text/cards_it.tsv"},
+        {"rm -r {0}", "error: the game's content is missing: there is no file scenes/Application.yaml in {0}, "},
+    };
+    for (const auto& [change, complaint] : cases) {
+        const InstalledCopy copy;
+        const std::string content = copy.Content();
+        const Ending ending = copy.Run(fmt::format(fmt::runtime(change), content));
+        EXPECT_EQ(ending.status, 1) << change;
+        EXPECT_THAT(ending.output, HasSubstr(fmt::format(fmt::runtime(complaint), content))) << ending.output;
+    }
+}
+
 TEST(ProgramsTest, AWrongOptionGetsTheUsageAndFails) {
     for (const std::string line :
          {"./lumenfold --colour", "./lumenfold --size 0x5", "./lumenfold --size 540", "./lumenfold --big-font=yes",

@@ -181,12 +181,44 @@ TEST_F(CanvasDrawingTest, EveryFontOfTheCatalogueWritesItalian) {
     }
 }
 
-TEST_F(CanvasDrawingTest, AnUnknownOrDamagedFontIsRefused) {
-    AddFile("fonts/lora-latin-700-italic.woff", "no font");
+TEST_F(CanvasDrawingTest, AFontThatIsNotListedIsRefused) {
     LoadYaml("- {name: A, MeshText: {font: lora}}");
     EXPECT_TRUE(log.TakeError("lists no font \"lora\""));
-    LoadYaml("- {name: A, MeshText: {font: Lora-BoldItalic SDF}}");
-    EXPECT_TRUE(log.TakeError("cannot be read as a font"));
+    EXPECT_FALSE(SceneObject::Find("A"));
+}
+
+TEST_F(CanvasDrawingTest, AFontFileThatCannotBeReadIsLoggedAndAnotherOfTheGameStandsInForIt) {
+    AddFile("fonts/catalogue.yaml", R"(
+Torn: {file: torn.woff}
+Lost: {file: lora-latin-400-normal.woff, bold: nowhere.woff}
+Lora: {file: lora-latin-400-normal.woff}
+)");
+    AddFile("fonts/torn.woff", "no font");
+    const struct {
+        std::string_view font;
+        bool bold;
+        std::string_view complaint;
+    } cases[] = {
+        {"Torn", false,
+         "A: font: fonts/torn.woff cannot be read as a font, so the font Torn is drawn in "
+         "lora-latin-400-normal.woff"},
+        {"Lost", true,
+         "A: font: there is no file fonts/nowhere.woff, so the font Lost is drawn in "
+         "lora-latin-400-normal.woff"},
+    };
+    for (const auto& [font, bold, complaint] : cases) {
+        LoadYaml(fmt::format("- {{name: A, MeshText: {{font: {}, text: Lumenfold}}}}", font));
+        EXPECT_TRUE(log.TakeError(complaint)) << font;
+        const auto& face = Get<MeshText>("A").font->Face(bold);
+        for (const ShapedGlyph& glyph : face.Shape("Lumenfold")) EXPECT_NE(glyph.id, 0u) << font;
+    }
+
+    // With no face that can be read, the file's own error stands, and the scene is refused.
+    AddFile("fonts/catalogue.yaml", "Alone: {file: torn.woff}");
+    LoadYaml("[{name: Running}]");
+    LoadYaml("- {name: A, MeshText: {font: Alone}}");
+    EXPECT_TRUE(log.TakeError("fonts/torn.woff cannot be read as a font"));
+    EXPECT_TRUE(SceneObject::Find("Running"));
 }
 
 }  // namespace

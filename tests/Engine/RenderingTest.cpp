@@ -302,15 +302,14 @@ TEST_F(RenderingTest, OnlyWholePicturesOfASafeSizeAreDecoded) {
     Texture::DecodeOffFrame(png);
 }
 
-TEST_F(RenderingTest, AMissingPictureFailsItsSceneAndADamagedOneIsReportedOnce) {
-    LoadWorld("- {name: Card, MeshRenderer: {material: cards/nothing}}");
-    EXPECT_TRUE(log.TakeError("art/cards/nothing.png"));
-
+TEST_F(RenderingTest, AMissingOrDamagedPictureIsDrawnAsNothingAndReportedOnce) {
     AddFile("art/torn.png", world->Files().Read("art/cards/back.png").substr(0, 300));
-    LoadWorld("- {name: Card, MeshRenderer: {material: torn, size: 5}}");
-    world->RunFrame(FrameSeconds, true);
-    EXPECT_THAT(SeenAt(Vec3(0)), Shows(Vec3(0)));
-    EXPECT_TRUE(log.TakeError("art/torn.png"));
+    for (const std::string name : {"nothing", "torn"}) {
+        LoadWorld(fmt::format("- {{name: Card, MeshRenderer: {{material: {}, size: 5}}}}", name));
+        for (int frame = 0; frame < 3; ++frame) world->RunFrame(FrameSeconds, true);
+        EXPECT_THAT(SeenAt(Vec3(0)), Shows(Vec3(0))) << name;
+        EXPECT_TRUE(log.TakeError(fmt::format("art/{}.png", name))) << name;
+    }
 }
 
 }  // namespace

@@ -100,6 +100,33 @@ TEST_F(SceneFileTest, ABrokenSceneSaysWhereAndWhyAndLeavesTheRunningOne) {
     }
 }
 
+TEST_F(SceneFileTest, AMissingPictureSoundOrVideoIsLoggedOnceWhereItIsNamedAndPlayGoesOnWithoutIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"- {name: A, Image: {sprite: menu/nowhere}}",
+         "scenes/Test.yaml:1: A: sprite: there is no file art/menu/nowhere.png, so it is drawn as nothing"},
+        {"- {name: A, MeshRenderer: {material: cards/nowhere}}",
+         "scenes/Test.yaml:1: A: material: there is no file art/cards/nowhere.png, so it is drawn as nothing"},
+        {"- {name: A, AudioSource: {clip: effects/nowhere, playOnEnable: true}}",
+         "scenes/Test.yaml:1: A: clip: there is no file audio/effects/nowhere.ogg, so it is silent"},
+        {"- {name: A, AudioSource: {clip: music/nowhere, loop: true, playOnEnable: true}}",
+         "scenes/Test.yaml:1: A: clip: there is no file audio/music/nowhere.ogg, so it is silent"},
+        {"- {name: A, VideoPlayer: {clip: nowhere}}",
+         "scenes/Test.yaml:1: A: clip: there is no file video/nowhere.mp4, so it shows nothing"},
+    };
+    for (const auto& [yaml, complaint] : cases) {
+        LoadYaml(yaml);
+        EXPECT_TRUE(log.TakeError(complaint)) << yaml;
+        Step(3);
+        EXPECT_TRUE(SceneObject::Find("A")) << yaml;
+        EXPECT_THAT(ports.audio->Playing(), testing::IsEmpty()) << yaml;
+
+        // Once: the asset stands for its file from then on, in this scene and in others.
+        LoadYaml(yaml + "\n- {name: B}");
+        Step();
+        EXPECT_TRUE(SceneObject::Find("B")) << yaml;
+    }
+}
+
 TEST_F(SceneFileTest, TransformsComposeWithEulerAnglesAppliedZThenXThenY) {
     LoadYaml(R"(
 - name: Parent

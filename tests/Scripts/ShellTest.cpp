@@ -31,6 +31,17 @@ TEST_F(ShellTest, TheGameStartsThroughTheSplashIntoTheMenuWithDebuggingOff) {
     EXPECT_EQ(Scenes().Active()->Name(), "MainMenu");
 }
 
+TEST_F(ShellTest, ASceneOnTheWayToTheMenuThatCannotBeBuiltEndsTheGame) {
+    for (const std::string name : {"Splash", "MainMenu"}) {
+        Restart();
+        AddFile(SceneList::Files.PathOf(name), "- [");
+        Scenes().LoadKept("Application");
+        Scenes().LoadNow("Start");
+        EXPECT_TRUE(WaitUntil([] { return Scenes().IsStranded(); })) << name;
+        EXPECT_TRUE(log.TakeError(fmt::format("cannot load the scene \"{}\"", name))) << name;
+    }
+}
+
 TEST_F(ShellTest, TheSplashShowsAtMostTwoLogos) {
     struct Case {
         std::vector<std::string> sprites;

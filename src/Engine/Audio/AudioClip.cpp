@@ -1,14 +1,27 @@
 #include "Engine/Audio/AudioClip.h"
 
-#include "Engine/Core/Errors.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 
 namespace Engine {
+namespace {
+
+// What a clip without its file plays.
+class Silence final : public Voice {
+public:
+    void SetVolume(float) override {}
+    bool IsPlaying() const override { return false; }
+};
+
+}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(AssetLibrary& assets, const std::string& name) {
     auto clip = std::make_shared<AudioClip>();
     clip->path = Files.PathOf(name);
-    if (!assets.Files().Exists(clip->path)) throw ContentError("there is no file " + clip->path);
+    if (!assets.Files().Exists(clip->path)) {
+        Log::Error("{}there is no file {}, so it is silent", assets.UsedAt(), clip->path);
+        clip->isMissing = true;
+    }
     return clip;
 }
 
@@ -20,11 +33,12 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::string by
 }
 
 Wait AudioClip::ToWait() const {
+    if (isMissing) return Wait([] { return true; });
     return Wait([encoded = Sound()] { return Port<AudioOutput>().Prepare(encoded); });
 }
 
 bool AudioClip::IsSound() {
-    if (!length) length = Port<AudioOutput>().Measure(Sound());
+    if (!length && !isMissing) length = Port<AudioOutput>().Measure(Sound());
     return length.has_value();
 }
 
@@ -33,6 +47,7 @@ float AudioClip::Length() {
 }
 
 std::unique_ptr<Voice> AudioClip::Play(float volume, bool loop) {
+    if (isMissing) return std::make_unique<Silence>();
     return Port<AudioOutput>().Play(Sound(), volume, loop);
 }
 

@@ -13,7 +13,9 @@ namespace Engine {
 // A piece of music or a sound. Its file is read when it is first needed.
 class AudioClip final : public Asset {
 public:
+    // Whatever a file holds, it is named so: music and ambience may be WAV or MPEG files too.
     static constexpr AssetFiles Files{"audio", ".ogg"};
+    // A missing file is logged, and the clip is silent, as one that cannot be decoded is.
     static std::shared_ptr<AudioClip> Load(AssetLibrary& assets, const std::string& name);
 
     // From an Ogg Vorbis, WAV or MPEG file in memory. Await the clip before using it, and it is decoded without
@@ -31,6 +33,7 @@ private:
     const std::shared_ptr<const EncodedSound>& Sound() const;
 
     std::string path;
+    bool isMissing = false;
     mutable std::shared_ptr<const EncodedSound> sound;
     std::optional<float> length;
 };

@@ -30,18 +30,24 @@ std::vector<std::string> AssetLibrary::Expand(const AssetFiles& kind, const std:
     return names;
 }
 
-std::shared_ptr<Asset> AssetLibrary::Load(std::type_index type, const std::string& name, Maker make) {
+std::shared_ptr<Asset> AssetLibrary::Load(std::type_index type, const std::string& name, Maker make,
+                                          std::string_view user) {
     const auto [entry, isNew] = loaded.try_emplace({type, name});
     if (!isNew) {
         if (!entry->second) throw ContentError(name + " contains itself");
         return entry->second;
     }
+    // An asset made for another, such as a picture for a sprite, is used where that one is.
+    const std::string outerUser = usedAt;
+    if (!user.empty()) usedAt = user;
     try {
         entry->second = make(*this, name);
     } catch (...) {
+        usedAt = outerUser;
         loaded.erase(entry);
         throw;
     }
+    usedAt = outerUser;
     entry->second->SetName(name.substr(name.rfind('/') + 1));
     return entry->second;
 }

@@ -46,11 +46,14 @@ class AssetLibrary {
 public:
     explicit AssetLibrary(const ContentFiles& files) : files(files) {}
 
-    // Throws a ContentError when the asset is missing or malformed.
+    // Throws a ContentError when the asset is missing or malformed. `usedAt` says who names it, as Reader::Where does,
+    // for a kind that goes on without its file and logs that as it is made.
     template <class T>
-    std::shared_ptr<T> Load(const std::string& name) {
-        return std::static_pointer_cast<T>(Load(typeid(T), name, &Make<T>));
+    std::shared_ptr<T> Load(const std::string& name, std::string_view usedAt = {}) {
+        return std::static_pointer_cast<T>(Load(typeid(T), name, &Make<T>, usedAt));
     }
+    // While an asset is being made: who named it, or the asset that it is made for; empty when nobody said.
+    const std::string& UsedAt() const { return usedAt; }
 
     const Document& Parsed(const std::string& path);
     // The file will be parsed again; assets already made from it stay as they are.
@@ -73,12 +76,13 @@ private:
         }
     }
 
-    std::shared_ptr<Asset> Load(std::type_index type, const std::string& name, Maker make);
+    std::shared_ptr<Asset> Load(std::type_index type, const std::string& name, Maker make, std::string_view user);
 
     const ContentFiles& files;
     std::map<std::string, Document> documents;
     // Null while the asset is being made.
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> loaded;
+    std::string usedAt;
 };
 
 // The current world's library.

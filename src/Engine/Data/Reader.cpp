@@ -100,11 +100,15 @@ SceneObject& Reader::FindInScope(std::string_view name) const {
     return *found.front();
 }
 
-void Reader::Fail(std::string_view problem) const {
+std::string Reader::Where() const {
     std::string place = fmt::format("{}:{}: ", document->path, node->line);
     if (owner) place += owner->Path() + ": ";
     if (!field.empty()) place += fmt::format("{}: ", field);
-    throw LocatedContentError(place.append(problem));
+    return place;
+}
+
+void Reader::Fail(std::string_view problem) const {
+    throw LocatedContentError(Where().append(problem));
 }
 
 void Reader::FailWithin(const LocatedContentError& error) const {

@@ -43,7 +43,10 @@ std::optional<Rect> FindOpaqueCore(const Pixels& pixels) {
 std::shared_ptr<Texture> Texture::Load(AssetLibrary& assets, const std::string& name) {
     auto texture = std::make_shared<Texture>();
     texture->path = Files.PathOf(name);
-    if (!assets.Files().Exists(texture->path)) throw ContentError("there is no file " + texture->path);
+    if (!assets.Files().Exists(texture->path)) {
+        Log::Error("{}there is no file {}, so it is drawn as nothing", assets.UsedAt(), texture->path);
+        return std::make_shared<Texture>(Pixels(1, 1));
+    }
     return texture;
 }
 

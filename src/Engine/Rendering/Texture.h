@@ -41,6 +41,7 @@ private:
 class Texture final : public Asset, public std::enable_shared_from_this<Texture> {
 public:
     static constexpr AssetFiles Files{"art", ".png"};
+    // A missing file is logged, and read as one transparent pixel, as a damaged one is.
     static std::shared_ptr<Texture> Load(AssetLibrary& assets, const std::string& name);
     // From the bytes of a PNG or JPEG file. Null when they are neither, are damaged or hold too large a picture.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);

@@ -19,9 +19,21 @@ bool SceneList::Exists(const std::string& name) const {
 }
 
 SceneLoad SceneList::Load(const std::string& name, LoadMode mode) {
+    return Request(name, mode, false);
+}
+
+SceneLoad SceneList::LoadOrStrand(const std::string& name) {
+    return Request(name, LoadMode::Single, true);
+}
+
+SceneLoad SceneList::Request(const std::string& name, LoadMode mode, bool strandsOnFailure) {
     SceneLoad load;
-    requests.emplace_back([this, name, mode, load] {
+    requests.emplace_back([this, name, mode, load, strandsOnFailure] {
         *load.state = LoadNow(name, mode) ? SceneLoad::State::Loaded : SceneLoad::State::Failed;
+        if (load.HasFailed() && strandsOnFailure) {
+            Log::Warning("the game cannot go on without the scene \"{}\", and ends", name);
+            isStranded = true;
+        }
     });
     return load;
 }

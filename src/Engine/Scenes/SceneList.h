@@ -40,6 +40,12 @@ public:
     bool Exists(const std::string& name) const;
     // A scene that cannot be loaded costs an error log and leaves the loaded ones as they are.
     SceneLoad Load(const std::string& name, LoadMode mode = LoadMode::Single);
+    // For a scene that leads on and cannot be gone back to: one that cannot be loaded leaves the player nothing, and
+    // so also strands the application.
+    SceneLoad LoadOrStrand(const std::string& name);
+    // Once a scene loaded that way has failed: the application ends with a failure, as when its first scenes cannot be
+    // loaded.
+    bool IsStranded() const { return isStranded; }
     // Unloading a scene that is not loaded does nothing.
     void Unload(const Ref<Scene>& scene);
     void Unload(std::string_view name) { Unload(Find(name)); }
@@ -73,6 +79,7 @@ public:
 private:
     using Roots = std::vector<std::unique_ptr<SceneObject>>;
 
+    SceneLoad Request(const std::string& name, LoadMode mode, bool strandsOnFailure);
     static bool Build(const std::string& name, Roots& roots);
     void Populate(Scene& scene, Roots roots);
     void Empty(const std::vector<Ref<Scene>>& leaving);
@@ -83,6 +90,7 @@ private:
     Scene kept{"(kept)"};
     Ref<Scene> active;
     std::vector<std::function<void()>> requests;
+    bool isStranded = false;
 };
 
 // The current world's scenes.

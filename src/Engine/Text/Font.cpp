@@ -1,10 +1,36 @@
 #include "Engine/Text/Font.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Data/Codec.h"
 #include "Engine/Text/Typeface.h"
 
 namespace Engine {
+namespace {
+
+// A face that cannot be read, missing or damaged, is drawn in the first face of the catalogue that can be, so that a
+// file costs its look and not the scene. When none can be, the first error stands.
+std::shared_ptr<Typeface> LoadFace(AssetLibrary& assets, const Reader& catalogue, const std::string& fontName,
+                                   const Reader& file) {
+    const std::string& fileName = file.Text("the name of a font file");
+    try {
+        return assets.Load<Typeface>(fileName);
+    } catch (const ContentError& error) {
+        for (const Reader& entry : catalogue.Entries()) {
+            try {
+                auto face = assets.Load<Typeface>(entry["file"].Text("the name of a font file"));
+                Log::Error("{}{}, so the font {} is drawn in {}", assets.UsedAt(), error.what(), fontName,
+                           face->Name());
+                return face;
+            } catch (const ContentError&) {
+                // The next may do.
+            }
+        }
+        throw;
+    }
+}
+
+}  // namespace
 
 std::shared_ptr<Font> Font::Load(AssetLibrary& assets, const std::string& name) {
     const std::string cataloguePath = Files.PathOf("catalogue.yaml");
@@ -13,10 +39,10 @@ std::shared_ptr<Font> Font::Load(AssetLibrary& assets, const std::string& name) 
 
     auto font = std::make_shared<Font>();
     const Reader entry = catalogue[name];
-    font->face = font->boldFace = assets.Load<Typeface>(entry["file"].Text());
+    font->face = font->boldFace = LoadFace(assets, catalogue, name, entry["file"]);
     for (const Reader& value : entry.Entries()) {
         if (value.Key() == "bold") {
-            font->boldFace = assets.Load<Typeface>(value.Text());
+            font->boldFace = LoadFace(assets, catalogue, name, value);
         } else if (value.Key() == "size") {
             font->sizeFactor = value.As<float>();
             if (font->sizeFactor <= 0) value.FailExpecting("a factor above 0");

@@ -13,6 +13,7 @@ class Typeface;
 class Font final : public Asset {
 public:
     static constexpr AssetFiles Files{"fonts", ""};
+    // A file that cannot be read is logged, and another face of the catalogue stands in for it.
     static std::shared_ptr<Font> Load(AssetLibrary& assets, const std::string& name);
 
     const Typeface& Face(bool bold) const { return bold ? *boldFace : *face; }

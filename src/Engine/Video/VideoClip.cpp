@@ -1,13 +1,17 @@
 #include "Engine/Video/VideoClip.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 
 namespace Engine {
 
 std::shared_ptr<VideoClip> VideoClip::Load(AssetLibrary& assets, const std::string& name) {
     auto clip = std::make_shared<VideoClip>(Files.PathOf(name));
-    if (!assets.Files().Exists(clip->path)) throw ContentError("there is no file " + clip->path);
+    // The player says so again, and fails, each time it is asked to play it.
+    if (!assets.Files().Exists(clip->path)) {
+        Log::Error("{}there is no file {}, so it shows nothing", assets.UsedAt(), clip->path);
+    }
     return clip;
 }
 

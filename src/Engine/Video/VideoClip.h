@@ -13,6 +13,7 @@ namespace Engine {
 class VideoClip final : public Asset {
 public:
     static constexpr AssetFiles Files{"video", ".mp4"};
+    // A missing file is logged; the clip then fails to open, as a damaged one does.
     static std::shared_ptr<VideoClip> Load(AssetLibrary& assets, const std::string& name);
 
     explicit VideoClip(std::string path) : path(std::move(path)) {}

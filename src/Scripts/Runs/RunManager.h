@@ -120,6 +120,7 @@ private:
     bool StartPiece(const std::string& piece);
     void RevealAroundPawn();
     void MakeWayForOverlay();
+    Routine GoOnIfRefused(std::string overlay);
     void FinishCard();
 
     void EndPlay();

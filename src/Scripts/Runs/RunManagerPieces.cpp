@@ -100,12 +100,21 @@ void RunManager::ShowDialogue(const std::string& dialogueId) {
     if (!dialogueSceneOpener->IsDialogueToBeOpened()) return ProcessNextPieceOfCurrentCard();
     MakeWayForOverlay();
     dialogueSceneOpener->Open();
+    StartRoutine(GoOnIfRefused(DialogueOverlay.sceneName));
 }
 
 void RunManager::ShowTutorial(const std::string& tutorialId) {
     tutorialSceneOpener->tutorialId = tutorialId;
     MakeWayForOverlay();
     tutorialSceneOpener->LoadScene();
+    StartRoutine(GoOnIfRefused(TutorialOverlay.sceneName));
+}
+
+Routine RunManager::GoOnIfRefused(std::string overlay) {
+    // The load takes effect at the end of this frame. One that failed has been logged, and no overlay is there to
+    // unload and so resume the chapter, which would wait for ever with its controls hidden.
+    co_await NextFrame();
+    if (!Scenes().Find(overlay)) OnSceneUnloaded(overlay);
 }
 
 void RunManager::MakeWayForOverlay() {

@@ -47,7 +47,7 @@ Routine SplashScreenManager::PlaySplash() {
     }
 
     co_await Fade(blackPanel, true);
-    if (sceneOpener) sceneOpener->Open();
+    if (sceneOpener) sceneOpener->OpenOrEnd();
 }
 
 Routine SplashScreenManager::Fade(Ref<UIFade> fade, bool doFadeIn) {

@@ -36,6 +36,11 @@ void SceneOpener::Open() {
     LoadScene(sceneToOpen);
 }
 
+void SceneOpener::OpenOrEnd() {
+    SavePrevScene();
+    Scenes().LoadOrStrand(sceneToOpen);
+}
+
 void SceneOpener::GoBack() {
     const std::string previous = Settings().GetString(PrevSceneKey);
     SavePrevScene();

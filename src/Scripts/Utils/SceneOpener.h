@@ -11,6 +11,8 @@ public:
 
     // Goes back when no scene is named.
     void Open();
+    // From a scene that leads on and has nothing more to show: when the scene cannot be loaded, the game ends.
+    void OpenOrEnd();
     void GoBack();
 
     std::string sceneToOpen;

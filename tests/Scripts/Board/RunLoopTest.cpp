@@ -65,6 +65,25 @@ TEST_F(RunLoopTest, TheFirstChapterOpensWithADialogueARevealAndATutorial) {
     EXPECT_TRUE(Loop().pauseButton->IsActiveSelf());
 }
 
+TEST_F(RunLoopTest, ADialogueOrTutorialThatCannotBeBuiltIsLoggedAndTheChapterGoesOnWithoutIt) {
+    for (const auto& [overlay, cell] :
+         {std::pair{"Dialogue", "card1#dialogue2#Reveal"}, {"Tutorial", "card1#tutorial1#Reveal"}}) {
+        Restart();
+        AddFile(SceneList::Files.PathOf(overlay), "- [");
+        StartBoard({{Ahead, cell}});
+        const int reveals = log.Count("PROCESS>> Reveal");
+        TapCard(Ahead);
+        WaitFor(Awaiting::Tap);
+
+        EXPECT_TRUE(log.TakeError(fmt::format("cannot load the scene \"{}\"", overlay))) << overlay;
+        // The pieces after it are worked through too.
+        EXPECT_EQ(log.Count("PROCESS>> Reveal"), reveals + 1) << overlay;
+        EXPECT_TRUE(Card(Ahead).isVisited) << overlay;
+        EXPECT_TRUE(Board().IsClickOnBoardEnabled()) << overlay;
+        EXPECT_TRUE(Loop().pauseButton->IsActiveSelf()) << overlay;
+    }
+}
+
 TEST_F(RunLoopTest, ARevisitIsFreeAndRepeatsTheTutorialButNotTheDialogueOrThePopup) {
     StartBoard({{Ahead, "card9#dialogue2#Reveal#tutorial1"}});
     Play(Ahead);
