@@ -16,8 +16,8 @@ public:
 
     // A dialogue opens however often it has been seen.
     bool IsDialogueToBeOpened() const { return true; }
-    void Open() { LoadScene(); }
-    void LoadScene() { DialogueOverlay.Open(dialogueId); }
+    Engine::SceneLoad Open() { return DialogueOverlay.Open(dialogueId); }
+    void LoadScene() { Open(); }
 
     std::string dialogueId;
 

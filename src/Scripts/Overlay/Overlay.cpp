@@ -5,11 +5,11 @@
 
 using namespace Engine;
 
-void Overlay::Open(const std::string& id) const {
+SceneLoad Overlay::Open(const std::string& id) const {
     Settings().SetString(settingKey, id);
     Settings().SetString(id, "seen");
     Settings().Save();
-    Scenes().Load(sceneName, LoadMode::Additive);
+    return Scenes().Load(sceneName, LoadMode::Additive);
 }
 
 std::string Overlay::IdToShow(const std::string& fallback) const {

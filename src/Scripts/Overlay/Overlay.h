@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Engine/Scenes/SceneList.h"
+
 // A scene that is shown over a chapter and unloads itself when it is done. The id of what it shows is handed over
 // through the settings store.
 struct Overlay {
@@ -9,7 +11,7 @@ struct Overlay {
     const char* settingKey;
 
     // Also marks the id as seen.
-    void Open(const std::string& id) const;
+    Engine::SceneLoad Open(const std::string& id) const;
     // The fallback serves a scene that was loaded without being opened.
     std::string IdToShow(const std::string& fallback) const;
     void Close() const;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Engine/Engine.h"
+#include "Engine/Scenes/SceneList.h"
 
 namespace Engine {
 class Button;
@@ -120,7 +121,7 @@ private:
     bool StartPiece(const std::string& piece);
     void RevealAroundPawn();
     void MakeWayForOverlay();
-    Routine GoOnIfRefused(std::string overlay);
+    Routine GoOnIfRefused(Engine::SceneLoad load, std::string overlay);
     void FinishCard();
 
     void EndPlay();

@@ -99,22 +99,21 @@ void RunManager::ShowDialogue(const std::string& dialogueId) {
     dialogueSceneOpener->dialogueId = dialogueId;
     if (!dialogueSceneOpener->IsDialogueToBeOpened()) return ProcessNextPieceOfCurrentCard();
     MakeWayForOverlay();
-    dialogueSceneOpener->Open();
-    StartRoutine(GoOnIfRefused(DialogueOverlay.sceneName));
+    StartRoutine(GoOnIfRefused(dialogueSceneOpener->Open(), DialogueOverlay.sceneName));
 }
 
 void RunManager::ShowTutorial(const std::string& tutorialId) {
     tutorialSceneOpener->tutorialId = tutorialId;
     MakeWayForOverlay();
-    tutorialSceneOpener->LoadScene();
-    StartRoutine(GoOnIfRefused(TutorialOverlay.sceneName));
+    StartRoutine(GoOnIfRefused(tutorialSceneOpener->Open(), TutorialOverlay.sceneName));
 }
 
-Routine RunManager::GoOnIfRefused(std::string overlay) {
-    // The load takes effect at the end of this frame. One that failed has been logged, and no overlay is there to
-    // unload and so resume the chapter, which would wait for ever with its controls hidden.
-    co_await NextFrame();
-    if (!Scenes().Find(overlay)) OnSceneUnloaded(overlay);
+Routine RunManager::GoOnIfRefused(SceneLoad load, std::string overlay) {
+    // A load that failed has been logged, and no overlay is there to unload and so resume the chapter, which would
+    // wait for ever with its controls hidden. One that did may have come and gone by the time this resumes, and the
+    // next overlay be awaited: only the failure itself tells.
+    co_await load;
+    if (load.HasFailed()) OnSceneUnloaded(overlay);
 }
 
 void RunManager::MakeWayForOverlay() {

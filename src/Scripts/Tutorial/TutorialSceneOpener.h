@@ -10,8 +10,8 @@ public:
 
     // A tutorial opens however often it has been seen.
     bool IsTutorialToBeOpened() const { return true; }
-    void Open() { LoadScene(); }
-    void LoadScene() { TutorialOverlay.Open(tutorialId); }
+    Engine::SceneLoad Open() { return TutorialOverlay.Open(tutorialId); }
+    void LoadScene() { Open(); }
 
     std::string tutorialId;
 };

@@ -3,6 +3,7 @@
 #include "Engine/Ui/Button.h"
 #include "Scripts/Camera/CameraDragController.h"
 #include "Scripts/DeadLockChecker.h"
+#include "Scripts/Overlay/Overlay.h"
 #include "Scripts/UIPauseMenu/UIPauseMenuManager.h"
 #include "Support/ChapterTest.h"
 #include "playtest/Commands.h"
@@ -82,6 +83,23 @@ TEST_F(RunLoopTest, ADialogueOrTutorialThatCannotBeBuiltIsLoggedAndTheChapterGoe
         EXPECT_TRUE(Board().IsClickOnBoardEnabled()) << overlay;
         EXPECT_TRUE(Loop().pauseButton->IsActiveSelf()) << overlay;
     }
+}
+
+// The tutorial is asked for as the dialogue unloads, so its scene comes a frame later than an overlay usually does.
+TEST_F(RunLoopTest, AnOverlayThatFollowsAnotherIsWaitedFor) {
+    StartBoard({{Ahead, "card1#dialogue2#tutorial1#Reveal"}});
+    const int reveals = log.Count("PROCESS>> Reveal");
+    TapCard(Ahead);
+    ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Scenes().Find("Dialogue")); }));
+    DialogueOverlay.Close();
+    ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Scenes().Find("Tutorial")); }));
+    Wait(1);
+    EXPECT_EQ(Loop().Awaited(), Awaiting::Overlay);
+    EXPECT_EQ(log.Count("PROCESS>> Reveal"), reveals);
+    EXPECT_FALSE(Loop().pauseButton->IsActiveSelf());
+    TutorialOverlay.Close();
+    WaitFor(Awaiting::Tap);
+    EXPECT_EQ(log.Count("PROCESS>> Reveal"), reveals + 1);
 }
 
 TEST_F(RunLoopTest, ARevisitIsFreeAndRepeatsTheTutorialButNotTheDialogueOrThePopup) {
