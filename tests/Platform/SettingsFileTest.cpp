@@ -408,8 +408,10 @@ TEST_F(SettingsFileTest, WithoutAHomeFolderTheSettingsAreKeptInTheWorkingFolderA
     setenv("HOME", folder.path.c_str(), 1);
     EXPECT_EQ(PosixSettingsFile::DefaultPath(), folder / ".local/share/lumenfold/settings.txt");
 
-    // A data folder that is empty or relative counts as unset.
-    for (const char* data : {"", "relative/data", "."}) {
+    // A data folder that is empty or relative counts as unset. A relative one would be made in the working folder.
+    const fs::path relative = fs::current_path() / "lumenfold-relative-data";
+    fs::remove_all(relative);
+    for (const char* data : {"", "lumenfold-relative-data", "."}) {
         setenv("XDG_DATA_HOME", data, 1);
         EXPECT_EQ(PosixSettingsFile::DefaultPath(), folder / ".local/share/lumenfold/settings.txt") << data;
         unsetenv("HOME");
@@ -418,7 +420,7 @@ TEST_F(SettingsFileTest, WithoutAHomeFolderTheSettingsAreKeptInTheWorkingFolderA
         setenv("HOME", folder.path.c_str(), 1);
         log.messages.clear();
     }
-    EXPECT_FALSE(fs::exists(fs::current_path() / "relative"));
+    EXPECT_FALSE(fs::exists(relative));
     setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
     EXPECT_EQ(PosixSettingsFile::DefaultPath(), folder / "data/lumenfold/settings.txt");
     unsetenv("XDG_DATA_HOME");
