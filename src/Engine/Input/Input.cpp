@@ -23,12 +23,17 @@ constexpr std::size_t MostWaitingTaps = 3;
 // from a person, however they are spread over the frames.
 constexpr std::int64_t QuickestTapMilliseconds = 50;
 constexpr std::size_t MostTapsASecond = 20;
+constexpr std::int64_t SecondInMilliseconds = 1000;
 // A tap unanswered for this long, which the player has followed with another, is one they have moved on from. It is
 // far longer than two frames at any rate a game is played at, so a person's taps are never lost to it: a tap takes two
 // frames, one for its press and one for its release, and at four frames a second one waits half a second at most.
 constexpr std::int64_t StaleTapMilliseconds = 1000;
 // Far more than a frame brings, however long it was: moves are merged, so this is typing or a storm.
 constexpr std::size_t MostQueuedEvents = 1024;
+
+bool IsPress(Kind kind) {
+    return kind == Kind::MouseDown || kind == Kind::TouchDown;
+}
 
 bool IsMove(Kind kind) {
     return kind == Kind::MouseMove || kind == Kind::TouchMove;
@@ -78,7 +83,7 @@ public:
         if (!queue.empty() && Merge(queue.back().event, event)) return;
         const std::int64_t milliseconds = event.milliseconds.value_or(Port<Clock>().Milliseconds());
         bool isHurried = false;
-        if (event.kind == Kind::MouseDown || event.kind == Kind::TouchDown) {
+        if (IsPress(event.kind)) {
             isHurried = !recentPresses.empty() && milliseconds - recentPresses.back() < QuickestTapMilliseconds;
             recentPresses.push_back(milliseconds);
             if (recentPresses.size() > MostTapsASecond + 1) recentPresses.pop_front();
@@ -138,7 +143,7 @@ private:
             const InputEvent& event = queue[index].event;
             const auto hand = HandOf(event);
             if (!hand) continue;
-            if (event.kind == Kind::MouseDown || event.kind == Kind::TouchDown) {
+            if (IsPress(event.kind)) {
                 down.try_emplace(*hand, index);
             } else if (event.kind == Kind::MouseUp || event.kind == Kind::TouchUp) {
                 const auto found = down.find(*hand);
@@ -160,12 +165,11 @@ private:
     // pinch overlap, so neither of them follows the other.
     void DropStaleTaps(std::int64_t now) {
         if (queue.empty()) return;
-        constexpr std::int64_t Second = 1000;
-        const bool isDrumming = recentPresses.size() > MostTapsASecond && now - recentPresses.front() < Second;
+        const bool isDrumming =
+            recentPresses.size() > MostTapsASecond && now - recentPresses.front() < SecondInMilliseconds;
         std::vector<std::size_t> presses;
         for (std::size_t index = 0; index < queue.size(); ++index) {
-            const Kind kind = queue[index].event.kind;
-            if (kind == Kind::MouseDown || kind == Kind::TouchDown) presses.push_back(index);
+            if (IsPress(queue[index].event.kind)) presses.push_back(index);
         }
         const Reading reading = Read();
         std::vector<bool> dropped(queue.size());
