@@ -1,7 +1,5 @@
 #include "Orvik/Localization/StoredLanguage.h"
 
-#include <optional>
-
 #include "Engine/Core/World.h"
 #include "Engine/Ports/Device.h"
 #include "Engine/Settings/Settings.h"
@@ -26,9 +24,9 @@ std::string Quoted(std::string_view text) {
     return quoted + (text.size() > LongestQuote ? "…\"" : "\"");
 }
 
-// The stored value that was last reported as unknown.
+// The stored value that was last reported as unknown, as the log showed it: never empty.
 struct WarnedLanguage {
-    std::optional<std::string> shown;
+    std::string shown;
 };
 
 }  // namespace
@@ -43,7 +41,7 @@ std::string StoredLanguage::Read() {
     const std::string shown = isNumber ? std::to_string(Settings().GetInt(LanguageKey)) : Quoted(stored);
     // Every loader asks, and once a run is enough to tell. The value stays stored: a loader writes nothing, and the
     // player's next choice replaces it.
-    std::optional<std::string>& warned = World::Current().Use<WarnedLanguage>().shown;
+    std::string& warned = World::Current().Use<WarnedLanguage>().shown;
     if (warned != shown) {
         warned = shown;
         Log::Warning("the stored language {} is not one the game has: the device's, \"{}\", takes its place", shown,
