@@ -2,12 +2,15 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Text/GlyphAtlas.h"
+#include "Engine/Text/TextBlock.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/UiQueries.h"
+#include "Support/HostileText.h"
+#include "Support/Memory.h"
 #include "Support/WorldTest.h"
 
 using namespace Engine;
@@ -155,6 +158,84 @@ TEST_F(CanvasDrawingTest, GlyphsLieOnWholePixelsAndAPulseAddsFewToTheAtlas) {
         Drawn();
     }
     EXPECT_LE(GlyphAtlas::Current().GlyphCount(), 3 * atRest);
+}
+
+// Texts far longer than any of the game, as one word and as many, in two-byte letters.
+std::string LongText(std::size_t bytes, bool asWords) {
+    const std::string piece = asWords ? "C'era così una volta " : "èa";
+    std::string text;
+    while (text.size() + piece.size() <= bytes) text += piece;
+    return text;
+}
+
+// What shows of a long text is what shows of its start: lines that run off the screen are neither drawn nor set.
+TEST_F(CanvasDrawingTest, ALongTextIsDrawnAsItsStartAndOnlyWhereTheScreenShowsIt) {
+    const Rect screen{Vec2(0), world->screenSize};
+    const auto corners = [](const std::vector<Vertex>& vertices) {
+        std::vector<Vec3> positions;
+        for (const Vertex& vertex : vertices) positions.push_back(vertex.position);
+        return positions;
+    };
+    for (const bool asWords : {false, true}) {
+        const std::string text = LongText(TextBlock::MostBytesSet * 8, asWords);
+        for (const std::string settings : {"wrap: true", "wrap: false", "shrinkToFit: true, minFontSize: 30"}) {
+            for (const std::string alignment : {"topLeft", "center", "bottomRight"}) {
+                auto& label = Show<Label>("MeshText: {fontSize: 44, " + settings + ", alignment: " + alignment + "}");
+                label.text = text;
+                const std::vector<Vertex> drawn = Drawn();
+                EXPECT_TRUE(label.IsClipped()) << settings << ", " << alignment;
+                EXPECT_FALSE(drawn.empty()) << settings << ", " << alignment;
+                for (const Vertex& vertex : drawn) {
+                    ASSERT_TRUE(Intersection(screen, {Vec2(vertex.position) - 100.f, Vec2(200)}).size.x > 0)
+                        << settings << ", " << alignment << ": " << vertex.position.x << ", " << vertex.position.y;
+                }
+                if (alignment != "topLeft") continue;
+                const float fontSize = label.ShownFontSize();
+                label.text = text.substr(0, 4096);
+                EXPECT_EQ(label.ShownFontSize(), fontSize) << settings;
+                EXPECT_EQ(corners(Drawn()), corners(drawn)) << settings;
+            }
+        }
+    }
+}
+
+// A text that is cut sticks out of its label even where its start would fit.
+TEST_F(CanvasDrawingTest, ATextAsLongAsIsSetMayFitAndOneCharacterMoreNever) {
+    auto& label = Show<Label>("MeshText: {fontSize: 1}");
+    label.text = Repeated("i ", TextBlock::MostBytesSet / 2);
+    EXPECT_FALSE(label.IsClipped());
+    label.text += "è";
+    EXPECT_TRUE(label.IsClipped());
+}
+
+using LongTextDeathTest = CanvasDrawingTest;
+
+// The longest text that a table may hold, as one word and as many, shown in each way a label has: it cost 1.7 GiB.
+TEST_F(LongTextDeathTest, TheLongestTextOfATableCostsAFewMiBInAnyLabel) {
+    const std::size_t bytes = Engine::TextAsset::MaxBytes - 256 * 1024;
+    const std::string texts[] = {LongText(bytes, false), LongText(bytes, true)};
+    auto& label = Show<Label>("MeshText: {}");
+    Drawn();
+    if (!CanBoundAddressSpace) GTEST_SKIP() << "the address space cannot be bounded under the sanitizers";
+    EXPECT_EXIT(
+        {
+            LimitGrowthTo(std::size_t{64} << 20);
+            for (const std::string& text : texts) {
+                for (const bool wrap : {true, false}) {
+                    for (const bool shrink : {true, false}) {
+                        label.text = text;
+                        label.wrap = wrap;
+                        label.shrinkToFit = shrink;
+                        label.outline = Black;
+                        Drawn();
+                        label.PreferredWidth();
+                        label.PreferredHeight();
+                    }
+                }
+            }
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(CanvasDrawingTest, ACanvasInTheWorldKeepsItsPlaceAndTakesNoPress) {

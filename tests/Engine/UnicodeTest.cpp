@@ -23,6 +23,35 @@ TEST(UnicodeTest, SanitizingDropsALeadingMarkAndReplacesWhatIsInvalid) {
     EXPECT_EQ(Sanitize("\uFEFFè\xFF\uFEFF\xC3\t\xE2\x82"), "è\uFFFD\uFEFF\uFFFD\t\uFFFD");
 }
 
+TEST(UnicodeTest, AStartWithinABoundEndsBetweenTwoCharacters) {
+    const std::string strayBytes(5000, '\x80');
+    std::string underMarks = "a";
+    for (int mark = 0; mark < 2000; ++mark) underMarks += "\u0301";
+    const struct {
+        std::string text;
+        std::size_t limit;
+        std::size_t length;
+    } cases[] = {
+        {"cappuccetto", 20, 11},
+        {"cappuccetto", 5, 5},
+        {"cappuccetto", 0, 0},
+        // A letter of two bytes, one under an accent of its own, a flag of two code points and a family of five.
+        {"aè", 2, 1},
+        {"ae\u0301x", 3, 1},
+        {"ae\u0301x", 4, 4},
+        {"a\U0001F1EE\U0001F1F9", 5, 1},
+        {"a\U0001F468\u200D\U0001F469\u200D\U0001F467", 12, 1},
+        {"ab\U0001F468\u200D\U0001F469\u200D\U0001F467", 19, 2},
+        // One character longer than the bound is cut between its code points, and bytes that are none where they lie.
+        {underMarks, 1001, 1001},
+        {underMarks, 1000, 999},
+        {"a" + strayBytes, 3, 3},
+    };
+    for (const auto& [text, limit, length] : cases) {
+        EXPECT_EQ(WholeCharactersWithin(text, limit), length) << text.substr(0, 20) << " within " << limit;
+    }
+}
+
 TEST(UnicodeTest, AFileIsDecodedFromTheEncodingThatItsMarkNamesAndElseKeptAsItIs) {
     using namespace std::string_literals;
     const std::pair<std::string, std::string> cases[] = {

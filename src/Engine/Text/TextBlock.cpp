@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "Engine/Unicode/Unicode.h"
+
 namespace Engine {
 namespace {
 
@@ -13,16 +15,23 @@ constexpr float Slack = 1.0001f;
 constexpr float Unbounded = std::numeric_limits<float>::infinity();
 // Shrinking tries a fixed set of sizes, so that similar labels share their glyphs.
 constexpr int ShrinkSteps = 24;
+// Enough of what follows the cut to tell where a character ends.
+constexpr std::size_t CutLookahead = 32;
 
 }  // namespace
 
 void TextBlock::Update(const std::string& newText, const Settings& newSettings) {
-    const bool needsShaping = newSettings.face != settings.face || newText != text;
+    // Compares no more than is set, so that a long text costs nothing a frame.
+    const std::string_view deciding = std::string_view(newText).substr(0, MostBytesSet + CutLookahead);
+    const bool willCut = newText.size() > MostBytesSet;
+    const bool needsShaping = newSettings.face != settings.face || deciding != text || willCut != isCut;
     if (!needsShaping && newSettings == settings) return;
     settings = newSettings;
     if (needsShaping) {
-        text = newText;
-        layout = TextLayout(Face(), text);
+        text = deciding;
+        isCut = willCut;
+        setBytes = Unicode::WholeCharactersWithin(text, MostBytesSet);
+        layout = TextLayout(Face(), Text());
     }
     fontSize = LargestFittingSize();
     shown = BreakAt(fontSize);
@@ -48,6 +57,7 @@ TextLayout::Lines TextBlock::BreakAt(float size) const {
 }
 
 bool TextBlock::Fits(const TextLayout::Lines& lines, float size) const {
+    if (isCut) return false;
     if (lines.lines.empty()) return true;
     // The empty strips above the first line and below the last may stick out.
     const float inkHeight = HeightOf(lines.lines.size(), size) - (LineHeight - 1) * size;

@@ -50,7 +50,10 @@ Typeface::Typeface(const std::string& path, std::string fileBytes)
     require(FT_New_Memory_Face(library, data, static_cast<FT_Long>(bytes.size()), 0, &face) == 0);
     handles->face.reset(face);
     require(FT_IS_SCALABLE(face) && FT_Load_Char(face, 'H', FT_LOAD_NO_SCALE) == 0);
-    capHeight = static_cast<float>(face->glyph->metrics.horiBearingY) / face->units_per_EM;
+    const auto ems = [&](FT_Pos units) { return static_cast<float>(units) / face->units_per_EM; };
+    capHeight = ems(face->glyph->metrics.horiBearingY);
+    const FT_BBox& box = face->bbox;
+    inkBounds = {{ems(box.xMin), ems(box.yMin)}, {ems(box.xMax - box.xMin), ems(box.yMax - box.yMin)}};
 
     FT_Stroker stroker = nullptr;
     require(FT_Stroker_New(library, &stroker) == 0);

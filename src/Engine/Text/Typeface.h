@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Data/Assets.h"
+#include "Engine/Math/Shapes.h"
 
 namespace Engine {
 
@@ -57,6 +58,8 @@ public:
     GlyphBitmap Rasterize(std::uint32_t glyph, const GlyphStyle& style) const;
     // The height of a capital letter, in ems.
     float CapHeight() const { return capHeight; }
+    // In ems about a glyph's origin: where the ink of every glyph of the face lies.
+    const Rect& InkBounds() const { return inkBounds; }
 
 private:
     struct Handles;
@@ -64,6 +67,7 @@ private:
     std::string bytes;
     std::unique_ptr<Handles> handles;
     float capHeight = 0;
+    Rect inkBounds;
 };
 
 }  // namespace Engine

@@ -42,9 +42,14 @@ void PaintGlyphs(Painter& painter, const TextBlock& block, const Color& color, V
     const float unitsPerPixel = block.Em() / raster;
     const float places = raster < FinePlacementBelow ? PlacesInPixel : 1;
 
+    // Placing glyphs on the pixel grid moves them by less than a pixel.
+    const Vec2 margin(stroke * block.Em() + unitsPerPixel);
+    const Rect shown = painter.ShownArea();
+    const Rect area{shown.min - offset * block.Em() - margin, shown.size + 2.f * margin};
+
     GlyphAtlas& atlas = GlyphAtlas::Current();
     GlyphStyle style{.size = ToRasterUnits(raster), .stroke = ToRasterUnits(raster * stroke)};
-    block.ForEachGlyph([&](std::uint32_t glyph, Vec2 origin) {
+    block.ForEachGlyph(area, [&](std::uint32_t glyph, Vec2 origin) {
         origin += offset * block.Em();
         if (grid) {
             const Vec2 exact = *grid + origin / unitsPerPixel;

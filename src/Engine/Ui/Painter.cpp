@@ -1,6 +1,10 @@
 #include "Engine/Ui/Painter.h"
 
+#include <cmath>
+#include <limits>
+
 #include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Ui/Graphic.h"
 
@@ -42,6 +46,25 @@ float Painter::PixelsPerUnit() const {
     if (!camera) return std::max(glm::length(Vec2(toWorld[0])), glm::length(Vec2(toWorld[1])));
     const Vec3 origin(toWorld[3]);
     return glm::distance(Vec2(camera->WorldToScreen(origin)), Vec2(camera->WorldToScreen(origin + Vec3(toWorld[0]))));
+}
+
+Rect Painter::ShownArea() const {
+    constexpr float Far = std::numeric_limits<float>::max() / 4;
+    const Rect everything{Vec2(-Far), Vec2(2 * Far)};
+    if (camera) return everything;
+    const Rect screen = Intersection({Vec2(0), World::Current().screenSize}, paint.clip.value_or(everything));
+    const Mat4 toLocal = glm::inverse(toWorld);
+    Vec2 min(Far);
+    Vec2 max(-Far);
+    for (const Vec2 corner : CornersOf(screen)) {
+        const Vec2 local(toLocal * Vec4(corner, 0, 1));
+        min = glm::min(min, local);
+        max = glm::max(max, local);
+    }
+    // A graphic squashed flat has no inverse: what shows of it is left to the drawing.
+    const Vec2 size = max - min;
+    if (!std::isfinite(size.x) || !std::isfinite(size.y)) return everything;
+    return {min, size};
 }
 
 std::optional<Vec2> Painter::GridOrigin() const {

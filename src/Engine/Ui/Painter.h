@@ -32,6 +32,8 @@ public:
 
     // How many pixels one of the graphic's units covers.
     float PixelsPerUnit() const;
+    // What of the graphic's own space can show on the screen, within the clip; everything for a canvas in the world.
+    Rect ShownArea() const;
     // The pixel position of the graphic's origin, if it is neither turned nor scaled against a canvas on the screen.
     std::optional<Vec2> GridOrigin() const;
 

@@ -1,12 +1,14 @@
 #include "Engine/Unicode/Unicode.h"
 
 #include <fmt/core.h>
+#include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace Engine::Unicode {
 namespace {
@@ -16,6 +18,8 @@ constexpr std::string_view LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view BigEndianMark = "\xFE\xFF";
 constexpr std::string_view LittleEndianMarkOfUtf32 = std::string_view("\xFF\xFE\0\0", 4);
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
+// Enough of what follows a place to tell whether a character ends there.
+constexpr std::size_t CharacterLookahead = 8 * U8_MAX_LENGTH;
 constexpr std::string_view UnreservedInUris = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
 
 struct CodePoint {
@@ -103,6 +107,27 @@ std::string_view FirstCharacter(std::string_view text) {
 
 int Utf16Length(std::string_view text) {
     return Decode(text).length();
+}
+
+std::size_t WholeCharactersWithin(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return text.size();
+    const std::string_view window = text.substr(0, limit + CharacterLookahead);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    UText* source = utext_openUTF8(nullptr, window.data(), static_cast<int64_t>(window.size()), &status);
+    std::int32_t end = 0;
+    if (U_SUCCESS(status)) {
+        characters->setText(source, status);
+        const auto place = static_cast<std::int32_t>(limit);
+        end = characters->isBoundary(place) ? place : characters->preceding(place);
+    }
+    utext_close(source);
+    if (U_SUCCESS(status) && end > 0) return static_cast<std::size_t>(end);
+    // Step back over the continuation bytes of one code point at most; more of them are no code point anyway.
+    std::size_t cut = limit;
+    while (cut + U8_MAX_LENGTH > limit + 1 && cut > 0 && U8_IS_TRAIL(static_cast<std::uint8_t>(text[cut]))) --cut;
+    return U8_IS_TRAIL(static_cast<std::uint8_t>(text[cut])) ? limit : cut;
 }
 
 std::string ToUtf8(std::string bytes) {

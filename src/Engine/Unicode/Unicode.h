@@ -23,6 +23,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 std::string_view FirstCharacter(std::string_view text);
 // In 16-bit units: a code point beyond U+FFFF counts twice.
 int Utf16Length(std::string_view text);
+// The length of the longest start of `text` within `limit` bytes that ends between two characters as a reader sees
+// them (grapheme clusters), so that no accent or half of a flag is left behind. When the first character alone is
+// longer than that, as a letter under thousands of marks, the start ends between two code points.
+std::size_t WholeCharactersWithin(std::string_view text, std::size_t limit);
 
 // The text of a file in UTF-8. A file that begins with the byte-order mark of UTF-16, in either byte order, is decoded
 // from it, each unpaired surrogate and a last odd byte as U+FFFD; a leading mark of UTF-8 is dropped. Anything else is
