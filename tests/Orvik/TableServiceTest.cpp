@@ -163,8 +163,7 @@ TEST(ContentSourceTest, ALineOfAsManyFieldsAsMayBeIsReadAndOneOfMillionsIsRefuse
 }
 
 // A table of the largest size, of rows of any shape, read into a service: the texts of its rows cost no more than it
-// does, eight times over, and a table of millions of them is refused before they cost more. Rows of one-letter texts
-// took 180 MiB, and those of empty ones 360 MiB.
+// does, eight times over, and a table of millions of them is refused before they cost more.
 TEST(TableServiceDeathTest, ATableAsLargeAsMayBeCostsNoMoreThan32MiBWhateverItsRowsHoldAndTwelveNoMoreThan192MiB) {
     const std::size_t bytes = Engine::TextAsset::MaxBytes;
     std::string wideHeader = "id";
