@@ -293,6 +293,25 @@ TEST_F(TableServiceTest, TextsReplacedAndRemovedOverAndOverCostNothingLastingAnd
     }
 }
 
+// Keys removed in any order from a crowded table leave every other key found, and can come back.
+TEST_F(TableServiceTest, RemovingKeysInAnyOrderLeavesTheOthersFound) {
+    constexpr int Keys = 3'000;
+    for (int key = 0; key < Keys; ++key) service.Set(std::to_string(key), "text_en", fmt::format("t{}", key), false);
+    std::vector<bool> isRemoved(Keys, false);
+    for (int step = 0; step < Keys; ++step) {
+        const int key = static_cast<int>((step * 7919L) % Keys);
+        if (key % 3 == 0) continue;
+        EXPECT_TRUE(service.RemoveKeyFromLanguage("text_en", std::to_string(key)));
+        isRemoved[key] = true;
+    }
+    for (int key = 0; key < Keys; ++key) {
+        const std::string text = service.GetDialogue(std::to_string(key), "text");
+        ASSERT_EQ(text, isRemoved[key] ? std::to_string(key) : fmt::format("t{}", key)) << key;
+    }
+    for (int key = 0; key < Keys; ++key) service.Set(std::to_string(key), "text_en", "back", false);
+    for (int key = 0; key < Keys; ++key) ASSERT_EQ(service.GetDialogue(std::to_string(key), "text"), "back") << key;
+}
+
 TEST_F(TableServiceTest, QueriesAndRemovalsVisitTheTablesInTheOrderTheyWereMade) {
     service.Set("k", {{"z", "1"}, {"en", "2"}}, true);
     service.Set(Entry{"a", "other", "3"}, false);
