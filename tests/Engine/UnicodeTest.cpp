@@ -19,10 +19,6 @@ TEST(UnicodeTest, WhiteSpaceCaseAndLengthGoBeyondAscii) {
     EXPECT_THAT(Split("#a##", '#'), testing::ElementsAre("", "a", "", ""));
 }
 
-TEST(UnicodeTest, SanitizingDropsALeadingMarkAndReplacesWhatIsInvalid) {
-    EXPECT_EQ(Sanitize("\uFEFFè\xFF\uFEFF\xC3\t\xE2\x82"), "è\uFFFD\uFEFF\uFFFD\t\uFFFD");
-}
-
 TEST(UnicodeTest, AStartWithinABoundEndsBetweenTwoCharacters) {
     const std::string strayBytes(5000, '\x80');
     std::string underMarks = "a";
@@ -73,10 +69,23 @@ TEST(UnicodeTest, AFileIsDecodedFromTheEncodingThatItsMarkNamesAndElseKeptAsItIs
         {"a\0b\xFE\xFF"s, "a\0b\xFE\xFF"s},
     };
     for (const auto& [bytes, text] : cases) EXPECT_EQ(ToUtf8(bytes), text) << bytes;
+}
 
-    EXPECT_EQ(FindInvalid("aè\U0001F43A"), std::string::npos);
-    EXPECT_EQ(FindInvalid("aè\xE8 b"), 3u);
-    EXPECT_EQ(FindInvalid("\xE2\x82"), 0u);
+// An invalid sequence is as long as the bytes that could begin a valid one, and stops before the next ASCII byte.
+TEST(UnicodeTest, ASequenceIsValidUtf8OrAsLongAsWhatCouldHaveBegunOne) {
+    struct Case {
+        std::string_view text;
+        std::size_t bytes;
+        bool isValid;
+    };
+    for (const auto& [text, bytes, isValid] :
+         {Case{"a", 1, true}, Case{"è!", 2, true}, Case{"\U0001F43A", 4, true}, Case{"\xFF\xFE", 1, false},
+          Case{"\xE2\x82\t", 2, false}, Case{"\xE8 b", 1, false}, Case{"\xC3", 1, false},
+          Case{"\xED\xA0\x80", 1, false}}) {
+        const auto sequence = FirstSequence(text);
+        EXPECT_EQ(sequence.bytes, bytes) << text;
+        EXPECT_EQ(sequence.isValid, isValid) << text;
+    }
 }
 
 TEST(UnicodeTest, DatesAndNumbersFollowTheCulture) {

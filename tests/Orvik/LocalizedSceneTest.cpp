@@ -7,8 +7,10 @@
 #include "Orvik/DI/Localization/UILocalizedText.h"
 #include "Orvik/Formatting/FormattedBehaviour.h"
 #include "Orvik/Formatting/FormattingBehaviour.h"
+#include "Orvik/Localization/CardDeckManager.h"
 #include "Orvik/Localization/DialogueManager.h"
 #include "Orvik/Localization/LocalizationManager.h"
+#include "Orvik/Localization/Sources/CsvLocalizationSource.h"
 #include "Orvik/Localization/UIManager.h"
 #include "Support/HostileText.h"
 #include "Support/WorldTest.h"
@@ -119,9 +121,10 @@ std::string Quoted(const std::string& table, bool isHeaderOnly) {
     return quoted;
 }
 
-// A table in UTF-16 is read as its UTF-8 twin. One in another encoding is read with marks in the place of the letters
-// that it spoils, and one whose fields are quoted shows its row keys: both are logged by name. A table whose texts
-// merely hold quotation marks is not.
+// A table in UTF-16 is read as its UTF-8 twin. One in another encoding, or with a NUL, is read with marks in the place
+// of the letters that it spoils, one whose fields are quoted shows its row keys, and one in UTF-16 without its mark is
+// left out: each is logged by name and line, and the other language is read. A table whose texts merely hold quotation
+// marks is not logged.
 TEST_F(LocalizedSceneTest, ATableAsASpreadsheetSavesItIsReadAsItsUtf8TwinOrLoggedByName) {
     const auto textsOf = [this](const std::string& table) {
         Restart();
@@ -134,6 +137,9 @@ TEST_F(LocalizedSceneTest, ATableAsASpreadsheetSavesItIsReadAsItsUtf8TwinOrLogge
             const std::string key = line.substr(0, line.find('\t'));
             texts[key] = Service<UIManager>().GetUI(key, "text");
         }
+        EXPECT_EQ(Service<UIManager>().CurrentLanguage(), "it");
+        Service<UIManager>().SetCurrentLanguage("en");
+        EXPECT_EQ(Service<UIManager>().GetUI("close_button", "text"), "Close");
         return texts;
     };
     const std::string twin = world->Files().Read("text/interface_it.tsv");
@@ -147,23 +153,54 @@ TEST_F(LocalizedSceneTest, ATableAsASpreadsheetSavesItIsReadAsItsUtf8TwinOrLogge
         std::string error;
         bool isQuoted;
         Texts texts;
+        // Of the texts that are marked, some as they are read.
+        std::map<std::string, std::string> marked;
     };
-    for (const auto& [shape, table, error, isQuoted, texts] : {
-             Case{"UTF-8 with a byte-order mark", "\uFEFF" + twin, "", false, Texts::AsTwin},
-             Case{"UTF-16, little-endian", Utf16Of(twin, false), "", false, Texts::AsTwin},
-             Case{"UTF-16, big-endian", Utf16Of(twin, true), "", false, Texts::AsTwin},
-             Case{"Windows-1252", Windows1252Of(twin),
-                  "text/interface_it.tsv: line 16 is not UTF-8; save the table as UTF-8", false, Texts::Marked},
-             Case{"every field quoted", Quoted(twin, false), "", true, Texts::Keys},
-             Case{"the header quoted", Quoted(twin, true), "", true, Texts::Keys},
-             Case{"UTF-16 with every field quoted", Utf16Of(Quoted(twin, false), true), "", true, Texts::Keys},
+    const std::string withoutMark =
+        "text/interface_it.tsv: line 1 is UTF-16 without a byte-order mark, so the table is "
+        "left out; save it as UTF-8";
+    std::string withNul = twin;
+    withNul.replace(withNul.find("Nuova partita"), 1, std::string("N\0", 2));
+    for (const auto& [shape, table, error, isQuoted, texts, marked] : {
+             Case{"UTF-8 with a byte-order mark", "\uFEFF" + twin, "", false, Texts::AsTwin, {}},
+             Case{"UTF-16, little-endian", Utf16Of(twin, false), "", false, Texts::AsTwin, {}},
+             Case{"UTF-16, big-endian", Utf16Of(twin, true), "", false, Texts::AsTwin, {}},
+             Case{"UTF-16, little-endian, without its mark",
+                  Utf16Of(twin, false).substr(2),
+                  withoutMark,
+                  false,
+                  Texts::Keys,
+                  {}},
+             Case{"UTF-16, big-endian, without its mark",
+                  Utf16Of(twin, true).substr(2),
+                  withoutMark,
+                  false,
+                  Texts::Keys,
+                  {}},
+             Case{"Windows-1252",
+                  Windows1252Of(twin),
+                  "text/interface_it.tsv: line 16 is not UTF-8; save the table as UTF-8",
+                  false,
+                  Texts::Marked,
+                  {{"newgame_title", "ricomincer\uFFFD da capo"},
+                   {"newgame_nothing_saved", "non c\uFFFD\uFFFD ancora"}}},
+             Case{
+                 "a NUL in a text",
+                 withNul,
+                 "text/interface_it.tsv: line 4 holds a NUL character, which shows as a mark; take it out of the table",
+                 false,
+                 Texts::Marked,
+                 {{"home_newgame", "N\uFFFDuova partita"}}},
+             Case{"every field quoted", Quoted(twin, false), "", true, Texts::Keys, {}},
+             Case{"the header quoted", Quoted(twin, true), "", true, Texts::Keys, {}},
+             Case{"UTF-16 with every field quoted", Utf16Of(Quoted(twin, false), true), "", true, Texts::Keys, {}},
          }) {
         SCOPED_TRACE(shape);
         const auto read = textsOf(table);
         if (!error.empty()) {
             EXPECT_TRUE(log.TakeError(error));
         }
-        EXPECT_EQ(log.Count("text/interface_it.tsv: its fields are quoted, and the quotes are read as part of them; "
+        EXPECT_EQ(log.Count("text/interface_it.tsv: line 1 has its fields in quotes, which are read as part of them; "
                             "save the table without quotes"),
                   isQuoted ? 1 : 0);
         for (const auto& [key, text] : read) {
@@ -173,15 +210,12 @@ TEST_F(LocalizedSceneTest, ATableAsASpreadsheetSavesItIsReadAsItsUtf8TwinOrLogge
                 EXPECT_EQ(text, twinTexts.at(key));
             }
         }
-        if (texts == Texts::Marked) {
-            EXPECT_THAT(read.at("newgame_title"), testing::HasSubstr("ricomincer\uFFFD da capo"));
-            EXPECT_THAT(read.at("newgame_nothing_saved"), testing::HasSubstr("non c\uFFFD\uFFFD ancora"));
-        }
+        for (const auto& [key, text] : marked) EXPECT_THAT(read.at(key), testing::HasSubstr(text));
     }
     // Quotation marks in texts, and at both ends of one, are the texts' own.
     const auto quotes = textsOf("id\ttext_it\nhome_subtitle\t\"Una fiaba\" in «due» “letture”\nquote\t\"«»\"\n");
     EXPECT_EQ(quotes.at("home_subtitle"), "\"Una fiaba\" in «due» “letture”");
-    EXPECT_EQ(log.Count("quote"), 0);
+    EXPECT_EQ(log.Count("in quotes"), 0);
 }
 
 // The table with honest rows after its own, until it has exactly so many bytes.
@@ -231,6 +265,113 @@ TEST_F(LocalizedSceneTest, ATableUpToItsBoundIsReadAndALargerOneIsLoggedByNameAn
             EXPECT_EQ(dialogues.GetDialogue("dialogue1_2", "character"), "dialogue1_2");
             EXPECT_TRUE(log.TakeError("text/dialogues_en.tsv: " + error + " its texts are left out"));
         }
+    }
+}
+
+// A table past its count of texts, or with a line past its count of fields, is read up to that line, like one past its
+// count of bytes the loader goes on, and the other language is read and chosen.
+TEST_F(LocalizedSceneTest, ATablePastItsCountOfTextsOrFieldsIsReadUpToThatLineAndTheOtherLanguageStillIs) {
+    const std::string table = world->Files().Read("text/interface_it.tsv");
+    const std::size_t lines = static_cast<std::size_t>(std::ranges::count(table, '\n'));
+    struct Case {
+        const char* shape;
+        std::string text;
+        std::string error;
+    };
+    for (const auto& [shape, text, error] : {
+             Case{"262,145 rows more",
+                  table + Repeated("extra\tmore\n", Sources::CsvLocalizationSource::MaxEntries + 1),
+                  fmt::format("text/interface_it.tsv: csv line {} takes the table past the 262144 texts that it may "
+                              "hold, so the rest of it is left out",
+                              Sources::CsvLocalizationSource::MaxEntries + 2)},
+             Case{"a line of 1,025 fields", table + "wide" + std::string(1024, '\t') + "\n",
+                  fmt::format("text/interface_it.tsv: csv line {} has 1025 fields, more than the 1024 that a line may "
+                              "have, so the rest of the table is left out",
+                              lines + 1)},
+         }) {
+        SCOPED_TRACE(shape);
+        Restart();
+        ports.device->culture = "en";
+        AddFile("text/interface_it.tsv", text);
+        LoadYaml(R"(
+- {name: Label, MeshText: , TextUiTranslator: {key: close_button}}
+- {name: Texts, UIInstaller: , LocalUILoader: {fileITA: interface_it, fileENG: interface_en}}
+)");
+        EXPECT_TRUE(log.TakeError(error));
+        EXPECT_EQ(Get<Label>("Label").text, "Close");
+        auto& texts = Service<UIManager>();
+        EXPECT_EQ(texts.CurrentLanguage(), "en");
+        texts.SetCurrentLanguage("it");
+        EXPECT_EQ(texts.GetUI("close_button", "text"), "Chiudi");
+        // A table cut short is not held against the other.
+        EXPECT_EQ(log.Count("there is no row"), 0);
+    }
+}
+
+// Once both tables of a kind are read, each row that one has and the other lacks, and each row given twice, is named
+// with its file and line; many are summed up. The lookups answer as ever: the row key, and the last text.
+TEST_F(LocalizedSceneTest, ARowInOneLanguageOnlyOrGivenTwiceIsNamedOnceBothTablesAreRead) {
+    ASSERT_TRUE(Scenes().LoadKept("Application"));
+    EXPECT_EQ(log.Count("there is no row"), 0);
+    EXPECT_EQ(log.Count("again"), 0);
+
+    const std::string italian = world->Files().Read("text/cards_it.tsv");
+    const std::string english = world->Files().Read("text/cards_en.tsv");
+    const auto withoutRow = [](std::string table, std::string_view key) {
+        const std::size_t row = table.find(fmt::format("\n{}\t", key));
+        return table.erase(row + 1, table.find('\n', row + 1) - row);
+    };
+    const std::string repeated = "card3\tCharacter\tIl Lupo, di nuovo" + std::string(14, '\t') + "\n";
+    struct Case {
+        const char* shape;
+        std::string italian;
+        std::string english;
+        std::vector<std::string> warnings;
+    };
+    for (const auto& [shape, italianText, englishText, warnings] : {
+             Case{"card30 not in English",
+                  italian,
+                  withoutRow(english, "card30"),
+                  {"text/cards_en.tsv: there is no row 'card30', which text/cards_it.tsv has on line 34"}},
+             Case{"card3 given again in Italian",
+                  italian + repeated + repeated,
+                  english,
+                  {"text/cards_it.tsv: line 44 gives the row 'card3' again, after line 4; the later one is read",
+                   "text/cards_it.tsv: line 45 gives the row 'card3' again, after line 44; the later one is read"}},
+             Case{"a row of English only, with a key to shorten",
+                  italian,
+                  english + "a key\\nof more than forty bytes, which is cut short" + std::string(16, '\t') + "\n",
+                  {"text/cards_it.tsv: there is no row 'a key\\nof more than forty bytes, which is…', which "
+                   "text/cards_en.tsv has on line 44"}},
+             Case{"English of the first two cards only",
+                  italian,
+                  english.substr(0, english.find("\ncard3\t") + 1),
+                  {"text/cards_en.tsv: there is no row 'card3', which text/cards_it.tsv has on line 4",
+                   "text/cards_en.tsv: there is no row 'card4', which text/cards_it.tsv has on line 5",
+                   "text/cards_en.tsv: there is no row 'card5', which text/cards_it.tsv has on line 6",
+                   "text/cards_en.tsv: there is no row 'card6', which text/cards_it.tsv has on line 7",
+                   "text/cards_en.tsv: there is no row 'card7', which text/cards_it.tsv has on line 8",
+                   "text/cards_en.tsv: 35 more rows of text/cards_it.tsv are missing"}},
+         }) {
+        SCOPED_TRACE(shape);
+        Restart();
+        ports.device->culture = "en";
+        AddFile("text/cards_it.tsv", italianText);
+        AddFile("text/cards_en.tsv", englishText);
+        log.messages.clear();
+        LoadYaml("[{name: Cards, CardDeckInstaller: , LocalCardDeckLoader: {fileITA: cards_it, fileENG: cards_en}}]");
+        std::vector<std::string> logged;
+        for (const std::string& message : log.messages) {
+            if (message.find(" row") != std::string::npos) logged.push_back(message);
+        }
+        EXPECT_THAT(logged, testing::ElementsAreArray(warnings));
+        const auto& cards = Service<CardDeckManager>();
+        EXPECT_EQ(cards.CurrentLanguage(), "en");
+        EXPECT_EQ(cards.GetCardDeck("card30", "type"),
+                  englishText.find("\ncard30\t") != std::string::npos ? "Enemy" : "card30");
+        EXPECT_EQ(cards.GetCardDeck("card1", "name"), "Mother");
+        Service<CardDeckManager>().SetCurrentLanguage("it");
+        EXPECT_EQ(cards.GetCardDeck("card3", "name"), italianText == italian ? "Il Lupo" : "Il Lupo, di nuovo");
     }
 }
 

@@ -57,21 +57,83 @@ TEST(ContentSourceTest, AParserTakesAnotherDelimiterAndHasNoLineLeftOnceDisposed
     EXPECT_THAT(parser.ReadFields(), IsEmpty());
 }
 
-TEST(ContentSourceTest, SaysWhichLineIsMalformed) {
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"", "csv header has less than 2 columns"},
-        {"id\na\tb", "csv header has less than 2 columns"},
-        {"id\tit\r\n\r\n\ra\tb\t", "csv line 4 has an invalid number of fields: 3 (expected 2)"},
-        {"id\tit\ten\n\t", "csv line 2 has an invalid number of fields: 2 (expected 3)"},
-        {"id\tit\n" + std::string(StupidCsvParser::MaxFields, '\t'),
-         "csv line 2 has 1025 fields, more than the 1024 that a line may have"},
-        {"id" + std::string(4 << 20, '\t'), "csv line 1 has 4194305 fields, more than the 1024 that a line may have"},
-        {"id\tit\ten\n" + Repeated("k\t\t\n", Sources::CsvLocalizationSource::MaxEntries / 2) + "last\t\t\n",
-         "csv line 131074 takes the table past the 262144 texts that it may hold"},
+// A line that breaks the format is malformed; one past a bound, or a text in UTF-16 without its mark, leaves the rest
+// of the table unread, and is told apart so that its loader can go on.
+TEST(ContentSourceTest, SaysWhichLineIsMalformedOrWhereTheTableCanBeReadNoFurther) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        std::string error;
+        bool isUnreadable;
     };
-    for (const auto& bad : cases) {
-        EXPECT_THAT([&] { EntriesOf(bad.first); }, ThrowsMessage<FormatException>(StrEq(bad.second)));
+    const std::string pastCount = "id\tit\ten\n" + Repeated("k\t\t\n", Sources::CsvLocalizationSource::MaxEntries / 2);
+    for (
+        const auto& [text, error, isUnreadable] : {
+            Case{"", "csv header has less than 2 columns", false},
+            Case{"id\na\tb", "csv header has less than 2 columns", false},
+            Case{"id\tit\r\n\r\n\ra\tb\t", "csv line 4 has an invalid number of fields: 3 (expected 2)", false},
+            Case{"id\tit\ten\n\t", "csv line 2 has an invalid number of fields: 2 (expected 3)", false},
+            Case{
+                "id\tit\n\r\n" + std::string(StupidCsvParser::MaxFields, '\t'),
+                "csv line 3 has 1025 fields, more than the 1024 that a line may have, so the rest of the table is left "
+                "out",
+                true},
+            Case{"id" + std::string(4 << 20, '\t'),
+                 "csv line 1 has 4194305 fields, more than the 1024 that a line may have, so the rest of the table is "
+                 "left out",
+                 true},
+            Case{
+                pastCount + "last\t\t\n",
+                "csv line 131074 takes the table past the 262144 texts that it may hold, so the rest of it is left out",
+                true},
+            Case{"i\0d\0\t\0i\0t\0\n\0"s,
+                 "line 1 is UTF-16 without a byte-order mark, so the table is left out; save it as UTF-8", true},
+            Case{"\0i\0d\0\t\0i\0t\0\n"s,
+                 "line 1 is UTF-16 without a byte-order mark, so the table is left out; save it as UTF-8", true},
+        }) {
+        EXPECT_THAT([&] { EntriesOf(text); }, ThrowsMessage<FormatException>(StrEq(error)));
+        bool wasUnreadable = false;
+        try {
+            EntriesOf(text);
+        } catch (const Sources::UnreadableTextException&) {
+            wasUnreadable = true;
+        } catch (const FormatException&) {
+        }
+        EXPECT_EQ(wasUnreadable, isUnreadable) << error;
     }
+    // The texts up to the bound are all read.
+    EXPECT_EQ(EntriesOf(pastCount).size(), Sources::CsvLocalizationSource::MaxEntries);
+}
+
+// The reader decodes as it cuts lines: what is not UTF-8, and a NUL, is read as a mark, and the first line that holds
+// each is told by the reader's own count of lines, whatever ends them.
+TEST(ContentSourceTest, TheReaderReadsBytesThatAreNoTextAsMarksAndTellsTheFirstLineOfEach) {
+    using namespace std::string_literals;
+    std::vector<std::string> told;
+    TextReader reader("id\tit\r\nok\tè\rnul\tN\0ew\r\n\n1252\tcaff\xE8\n\xE2\x82\t\xFF\0\n\0last"s,
+                      [&](Engine::Log::Level level, std::string_view message) {
+                          told.push_back(fmt::format("{} {}", static_cast<int>(level), message));
+                      });
+    std::vector<std::string> lines;
+    while (const auto line = reader.ReadLine()) lines.emplace_back(*line);
+    EXPECT_THAT(lines, ElementsAre("id\tit", "ok\tè", "nul\tN\uFFFDew", "", "1252\tcaff\uFFFD", "\uFFFD\t\uFFFD\uFFFD",
+                                   "\uFFFDlast"));
+    EXPECT_EQ(reader.LineNumber(), 7u);
+    EXPECT_THAT(told, ElementsAre("2 line 3 holds a NUL character, which shows as a mark; take it out of the table",
+                                  "2 line 5 is not UTF-8; save the table as UTF-8"));
+    // A header in quotes is told as a warning; a text in quotes is its own.
+    told.clear();
+    EXPECT_THAT(EntriesOf("id\tit\nk\t\"quoted\"\n"), ElementsAre(Entry{"it", "k", "\"quoted\""}));
+    auto source = Sources::CsvLocalizationSource(std::make_unique<StupidCsvParser>(
+        TextReader(" \"id\" \t\"it\"\n\"k\"\t\"v\"\n",
+                   [&](Engine::Log::Level level, std::string_view message) {
+                       told.push_back(fmt::format("{} {}", static_cast<int>(level), message));
+                   }),
+        '\t'));
+    for (const auto walk = source.GetEnumerator(); walk->MoveNext();) {
+    }
+    EXPECT_THAT(told, ElementsAre("1 line 1 has its fields in quotes, which are read as part of them; save the table "
+                                  "without quotes"));
 }
 
 // The widest table that a line may hold is read, and a table as large as one may be, made of one line of tabs, is
@@ -101,8 +163,7 @@ TEST(ContentSourceTest, ALineOfAsManyFieldsAsMayBeIsReadAndOneOfMillionsIsRefuse
 }
 
 // A table of the largest size, of rows of any shape, read into a service: the texts of its rows cost no more than it
-// does, eight times over, and a table of millions of them is refused before they cost more. Rows of one-letter texts
-// took 180 MiB, and those of empty ones 360 MiB.
+// does, eight times over, and a table of millions of them is refused before they cost more.
 TEST(TableServiceDeathTest, ATableAsLargeAsMayBeCostsNoMoreThan32MiBWhateverItsRowsHoldAndTwelveNoMoreThan192MiB) {
     const std::size_t bytes = Engine::TextAsset::MaxBytes;
     std::string wideHeader = "id";
@@ -230,6 +291,25 @@ TEST_F(TableServiceTest, TextsReplacedAndRemovedOverAndOverCostNothingLastingAnd
         EXPECT_EQ(service.GetDialogue("other", "text"), isItalian ? "altro" : "another");
         EXPECT_EQ(service.GetDialogue("new", "text"), "new");
     }
+}
+
+// Keys removed in any order from a crowded table leave every other key found, and can come back.
+TEST_F(TableServiceTest, RemovingKeysInAnyOrderLeavesTheOthersFound) {
+    constexpr int Keys = 3'000;
+    for (int key = 0; key < Keys; ++key) service.Set(std::to_string(key), "text_en", fmt::format("t{}", key), false);
+    std::vector<bool> isRemoved(Keys, false);
+    for (int step = 0; step < Keys; ++step) {
+        const int key = static_cast<int>((step * 7919L) % Keys);
+        if (key % 3 == 0) continue;
+        EXPECT_TRUE(service.RemoveKeyFromLanguage("text_en", std::to_string(key)));
+        isRemoved[key] = true;
+    }
+    for (int key = 0; key < Keys; ++key) {
+        const std::string text = service.GetDialogue(std::to_string(key), "text");
+        ASSERT_EQ(text, isRemoved[key] ? std::to_string(key) : fmt::format("t{}", key)) << key;
+    }
+    for (int key = 0; key < Keys; ++key) service.Set(std::to_string(key), "text_en", "back", false);
+    for (int key = 0; key < Keys; ++key) ASSERT_EQ(service.GetDialogue(std::to_string(key), "text"), "back") << key;
 }
 
 TEST_F(TableServiceTest, QueriesAndRemovalsVisitTheTablesInTheOrderTheyWereMade) {

@@ -47,7 +47,7 @@ void MeasureTable(int rows) {
     UIManager table("en");
     const double reading = SecondsOf([&] {
         using namespace Orvik::Parsers;
-        auto parser = std::make_unique<StupidCsvParser>(TextReader(Unicode::Sanitize(bytes)), '\t');
+        auto parser = std::make_unique<StupidCsvParser>(TextReader(bytes), '\t');
         Orvik::Localization::Sources::CsvLocalizationSource source(std::move(parser));
         table.ReadSource(source, false);
     });

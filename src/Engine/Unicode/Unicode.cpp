@@ -139,32 +139,9 @@ std::string ToUtf8(std::string bytes) {
     return bytes;
 }
 
-std::size_t FindInvalid(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const CodePoint next = First(text.substr(at));
-        if (next.value < 0) return at;
-        at += next.bytes;
-    }
-    return std::string_view::npos;
-}
-
-std::string Sanitize(std::string_view bytes) {
-    if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
-    std::string text;
-    text.reserve(bytes.size());
-    std::size_t valid = 0;
-    while (valid < bytes.size()) {
-        const CodePoint next = First(bytes.substr(valid));
-        if (next.value >= 0) {
-            valid += next.bytes;
-            continue;
-        }
-        text.append(bytes.substr(0, valid)).append(ReplacementCharacter);
-        bytes.remove_prefix(valid + next.bytes);
-        valid = 0;
-    }
-    text.append(bytes);
-    return text;
+Sequence FirstSequence(std::string_view text) {
+    const CodePoint first = First(text);
+    return {first.bytes, first.value >= 0};
 }
 
 std::string EscapeUri(std::string_view text) {

@@ -32,10 +32,13 @@ std::size_t WholeCharactersWithin(std::string_view text, std::size_t limit);
 // from it, each unpaired surrogate and a last odd byte as U+FFFD; a leading mark of UTF-8 is dropped. Anything else is
 // taken for UTF-8 and kept as it is, a mark of UTF-32 too, so that it can be told from UTF-16 by what reads it.
 std::string ToUtf8(std::string bytes);
-// Where the first sequence that is not UTF-8 begins; npos when there is none.
-std::size_t FindInvalid(std::string_view text);
-// Drops a leading byte-order mark, and reads each invalid sequence as U+FFFD.
-std::string Sanitize(std::string_view bytes);
+// The bytes of the code point that begins a text that is not empty, and whether they are UTF-8. An invalid sequence
+// takes at least one byte, and never an ASCII one after its first.
+struct Sequence {
+    std::size_t bytes = 0;
+    bool isValid = false;
+};
+Sequence FirstSequence(std::string_view text);
 
 // Percent-escapes every byte but the unreserved characters of RFC 3986, so the result is safe in any part of a URI.
 std::string EscapeUri(std::string_view text);

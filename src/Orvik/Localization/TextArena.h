@@ -6,8 +6,8 @@
 
 namespace Orvik::Localization {
 
-// Holds the keys and texts of a table service in one run of bytes, each where a span says. A table of millions of short
-// texts cost a hundred bytes for each as strings in a map; here it costs its bytes.
+// Holds the keys and texts of a table service in one run of bytes, each where a span says, so that a short text costs
+// its bytes and eight for its span rather than a string and its allocation of its own.
 class TextArena {
 public:
     struct Span {

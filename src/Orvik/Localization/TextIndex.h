@@ -39,6 +39,8 @@ private:
     };
     static constexpr std::uint32_t NoItem = 0;
 
+    // The slot where a search for the key begins.
+    std::size_t HomeOf(std::string_view key) const;
     // The slot that holds the key's item, or else the empty one where it would go.
     std::size_t SlotOf(const TextArena& arena, std::string_view key) const;
     void Rebuild(const TextArena& arena, std::size_t slotCount);

@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "Engine/Core/World.h"
 #include "Engine/Unicode/Unicode.h"
 #include "Orvik/Localization/Sources/CsvLocalizationSource.h"
@@ -15,27 +19,125 @@ using namespace Engine;
 namespace Orvik::Localization {
 namespace {
 
-// Counted as the table's reader counts them: a carriage return, a line feed, or the two together end a line.
-std::size_t LineAt(std::string_view text, std::size_t offset) {
-    std::size_t line = 1;
-    for (std::size_t at = 0; at < offset; ++at) {
-        if (text[at] == '\n' || (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] != '\n'))) ++line;
+// The rows of one table that are named one by one in the log, of each kind of fault; the others are counted.
+constexpr std::size_t MostNamed = 5;
+// The bytes of a key that a message shows.
+constexpr std::size_t MostShown = 40;
+
+// The row keys of a table and the lines that they stand on, in a few bytes a row, so that the two languages of a
+// kind can be held against each other.
+class RowKeys {
+public:
+    struct Row {
+        std::uint32_t offset;
+        std::uint32_t length;
+        std::uint32_t line;
+    };
+
+    void Add(std::string_view key, std::size_t line) {
+        rows.push_back({static_cast<std::uint32_t>(bytes.size()), static_cast<std::uint32_t>(key.size()),
+                        static_cast<std::uint32_t>(line)});
+        bytes.append(key);
     }
-    return line;
+    // By key, and the rows of one key in the order of their lines.
+    void Sort() {
+        std::ranges::stable_sort(rows, {}, [this](const Row& row) { return KeyOf(row); });
+    }
+    std::string_view KeyOf(const Row& row) const { return std::string_view(bytes).substr(row.offset, row.length); }
+    const std::vector<Row>& Rows() const { return rows; }
+
+private:
+    std::string bytes;
+    std::vector<Row> rows;
+};
+
+// As written in the table, and cut short where long.
+std::string Shown(std::string_view key) {
+    std::string shown = "'";
+    for (std::size_t at = 0; at < key.size();) {
+        const Unicode::Sequence next = Unicode::FirstSequence(key.substr(at));
+        if (at + next.bytes > MostShown) return shown + "…'";
+        if (key[at] == '\n') {
+            shown += "\\n";
+        } else {
+            shown.append(key.substr(at, next.bytes));
+        }
+        at += next.bytes;
+    }
+    return shown + "'";
 }
 
-// As a spreadsheet writes a table when told to quote every field: a table knows no quoting, so its keys would hold the
-// quotes and no text would be found.
-bool HasQuotedHeader(std::string_view text) {
-    std::string_view rest = text.substr(0, text.find_first_of("\r\n"));
-    // Walked in place: a damaged header may have millions of fields.
-    for (;;) {
-        const std::size_t end = rest.find('\t');
-        const std::string_view cell = Unicode::Trimmed(rest.substr(0, end));
-        if (cell.size() < 2 || !cell.starts_with('"') || !cell.ends_with('"')) return false;
-        if (end == std::string_view::npos) return true;
-        rest.remove_prefix(end + 1);
+// Names the first rows by line, and counts the others.
+template <class Row, class Name, class SumUp>
+void Tell(std::vector<Row> rows, Name name, SumUp sumUp) {
+    std::ranges::sort(rows, {}, [](const Row& row) { return row.line; });
+    for (std::size_t row = 0; row < std::min(rows.size(), MostNamed); ++row) Log::Warning("{}", name(rows[row]));
+    if (rows.size() > MostNamed) Log::Warning("{}", sumUp(rows.size() - MostNamed));
+}
+
+// Every key given again in the same table; the lookups find its last text.
+void TellRepeats(const RowKeys& keys, std::string_view path) {
+    struct Repeat {
+        std::string_view key;
+        std::uint32_t line;
+        std::uint32_t after;
+    };
+    const auto& rows = keys.Rows();
+    std::vector<Repeat> repeats;
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        const std::string_view key = keys.KeyOf(rows[row]);
+        if (key == keys.KeyOf(rows[row - 1])) repeats.push_back({key, rows[row].line, rows[row - 1].line});
     }
+    Tell(
+        std::move(repeats),
+        [&](const Repeat& repeat) {
+            return fmt::format("{}: line {} gives the row {} again, after line {}; the later one is read", path,
+                               repeat.line, Shown(repeat.key), repeat.after);
+        },
+        [&](std::size_t more) { return fmt::format("{}: {} more rows are given again", path, more); });
+}
+
+// Every key of one table that the other lacks: in the other language, its texts show the key.
+void TellMissing(const RowKeys& has, std::string_view hasPath, const RowKeys& lacks, std::string_view lacksPath) {
+    std::vector<RowKeys::Row> missing;
+    auto other = lacks.Rows().begin();
+    const auto& rows = has.Rows();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::string_view key = has.KeyOf(rows[row]);
+        if (row > 0 && key == has.KeyOf(rows[row - 1])) continue;
+        while (other != lacks.Rows().end() && lacks.KeyOf(*other) < key) ++other;
+        if (other == lacks.Rows().end() || lacks.KeyOf(*other) != key) missing.push_back(rows[row]);
+    }
+    Tell(
+        std::move(missing),
+        [&](const RowKeys::Row& row) {
+            return fmt::format("{}: there is no row {}, which {} has on line {}", lacksPath, Shown(has.KeyOf(row)),
+                               hasPath, row.line);
+        },
+        [&](std::size_t more) { return fmt::format("{}: {} more rows of {} are missing", lacksPath, more, hasPath); });
+}
+
+// False when the table was left out, whole or from a line on. A malformed table throws.
+bool Read(TableService& service, const TextAsset& file, RowKeys& keys) {
+    if (file.isLeftOut) return false;
+    Parsers::TextReader reader(file.bytes, [&](Log::Level level, std::string_view message) {
+        Log::Write(level, fmt::format("{}: {}", file.path, message));
+    });
+    Sources::CsvLocalizationSource source(std::make_unique<Parsers::StupidCsvParser>(std::move(reader), '\t'),
+                                          [&](std::string_view key, std::size_t line) { keys.Add(key, line); });
+    bool isWhole = true;
+    try {
+        service.ReadSource(source, true);
+    } catch (const Sources::UnreadableTextException& error) {
+        Log::Error("{}: {}", file.path, error.what());
+        isWhole = false;
+    } catch (const Sources::FormatException& error) {
+        // Which of the two assets is broken.
+        throw ContentError(fmt::format("{}: {}", file.path, error.what()));
+    }
+    keys.Sort();
+    TellRepeats(keys, file.path);
+    return isWhole;
 }
 
 }  // namespace
@@ -51,32 +153,17 @@ void TableLoader::OnCreate() {
     }
     // The failed injection has been logged.
     if (!manager) return;
-    Read(*fileITA);
-    Read(*fileENG);
+    RowKeys italian;
+    RowKeys english;
+    const bool isItalianWhole = Read(*manager, *fileITA, italian);
+    const bool isEnglishWhole = Read(*manager, *fileENG, english);
+    // A table that was left out lacks every row, which has been logged once.
+    if (isItalianWhole && isEnglishWhole) {
+        TellMissing(italian, fileITA->path, english, fileENG->path);
+        TellMissing(english, fileENG->path, italian, fileITA->path);
+    }
 
     manager->SetCurrentLanguage(StoredLanguage::Read());
-}
-
-void TableLoader::Read(const TextAsset& file) const {
-    if (file.isLeftOut) return;
-    // Its rows are still read, since the tabs and line breaks of an export in another encoding stand where they belong:
-    // only the letters beyond ASCII show as marks.
-    if (const std::size_t invalid = Unicode::FindInvalid(file.bytes); invalid != std::string::npos) {
-        Log::Error("{}: line {} is not UTF-8; save the table as UTF-8", file.path, LineAt(file.bytes, invalid));
-    }
-    if (HasQuotedHeader(file.bytes)) {
-        Log::Warning(
-            "{}: its fields are quoted, and the quotes are read as part of them; save the table without quotes",
-            file.path);
-    }
-    Parsers::TextReader reader(Unicode::Sanitize(file.bytes));
-    Sources::CsvLocalizationSource source(std::make_unique<Parsers::StupidCsvParser>(std::move(reader), '\t'));
-    try {
-        manager->ReadSource(source, true);
-    } catch (const Sources::FormatException& error) {
-        // Which of the two assets is broken.
-        throw ContentError(fmt::format("{}: {}", file.path, error.what()));
-    }
 }
 
 }  // namespace Orvik::Localization

@@ -10,7 +10,9 @@ namespace Orvik::Localization {
 class TableService;
 
 // Fills a table service from its Italian and English text assets when its object is created, and then chooses the
-// language: the saved one, or else the device's.
+// language: the saved one, or else the device's. A malformed table stops it; one that is damaged is logged by name and
+// line, and one left out, whole or from a line on, leaves the other to be read. The rows that one table has and the
+// other lacks, and those given twice, are logged as warnings.
 class TableLoader : public Engine::Component {
 public:
     static void Describe(Engine::Type<TableLoader>& type);
@@ -27,8 +29,6 @@ protected:
     TableService* manager = nullptr;
 
 private:
-    void Read(const Engine::TextAsset& file) const;
-
     std::string_view kind;
 };
 

@@ -13,7 +13,8 @@ using Engine::Unicode::Trimmed;
 
 class CsvEnumerator final : public ILocalizationSource::Enumerator {
 public:
-    explicit CsvEnumerator(Parsers::ICsvParser& parser) : parser(parser) {}
+    CsvEnumerator(Parsers::ICsvParser& parser, const CsvLocalizationSource::RowHandler& onRow)
+        : parser(parser), onRow(onRow) {}
 
     bool MoveNext() override {
         if (lineNumber == 0) ReadHeader();
@@ -28,7 +29,7 @@ public:
 
 private:
     void ReadHeader() {
-        header = FieldsOfLine(1);
+        header = parser.ReadFields();
         if (header.size() < 2) throw FormatException("csv header has less than 2 columns");
         for (std::string& cell : header) cell = Trim(cell);
         lineNumber = 1;
@@ -38,7 +39,7 @@ private:
         record.clear();
         while (!parser.EndOfData()) {
             ++lineNumber;
-            std::vector<std::string> fields = FieldsOfLine(lineNumber);
+            std::vector<std::string> fields = parser.ReadFields();
             if (fields.size() == 1 && Trimmed(fields.front()).empty()) continue;
             if (fields.size() != header.size()) {
                 throw FormatException(fmt::format("csv line {} has an invalid number of fields: {} (expected {})",
@@ -46,27 +47,22 @@ private:
             }
             entries += fields.size() - 1;
             if (entries > CsvLocalizationSource::MaxEntries) {
-                throw FormatException(fmt::format("csv line {} takes the table past the {} texts that it may hold",
-                                                  lineNumber, CsvLocalizationSource::MaxEntries));
+                throw UnreadableTextException(
+                    fmt::format("csv line {} takes the table past the {} texts that it may hold, so the rest of it is "
+                                "left out",
+                                lineNumber, CsvLocalizationSource::MaxEntries));
             }
             record = std::move(fields);
             current.key = record.front();
+            if (onRow) onRow(current.key, lineNumber);
             nextField = 1;
             return true;
         }
         return false;
     }
 
-    // The parser knows no lines by number; what it refuses is told with the line's.
-    std::vector<std::string> FieldsOfLine(std::size_t number) {
-        try {
-            return parser.ReadFields();
-        } catch (const FormatException& error) {
-            throw FormatException(fmt::format("csv line {} has {}", number, error.what()));
-        }
-    }
-
     Parsers::ICsvParser& parser;
+    const CsvLocalizationSource::RowHandler& onRow;
     std::vector<std::string> header;
     std::size_t lineNumber = 0;
     std::size_t entries = 0;
@@ -78,7 +74,7 @@ private:
 }  // namespace
 
 std::unique_ptr<ILocalizationSource::Enumerator> CsvLocalizationSource::GetEnumerator() {
-    return std::make_unique<CsvEnumerator>(*parser);
+    return std::make_unique<CsvEnumerator>(*parser, onRow);
 }
 
 }  // namespace Orvik::Localization::Sources

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "Orvik/Localization/Sources/ILocalizationSource.h"
 #include "Orvik/Parsers/ICsvParser.h"
 
@@ -9,19 +12,24 @@ namespace Orvik::Localization::Sources {
 // It can be walked once; a malformed line ends the walk with a FormatException.
 class CsvLocalizationSource final : public ILocalizationSource {
 public:
-    // Every field but a row's key is a text, empty or not. A table of short texts has one in eight bytes, so a table
-    // that is all texts of a single byte would hold four million within its bound, at some twenty bytes each once read.
-    // A quarter of a million is eighty times what the game's tables hold together, and lets a table of short texts
-    // reach 2 MiB and one of dialogues the whole bound.
+    // The most texts that a table may hold, each field but a row's key counting as one, empty or not: eighty times what
+    // the game's tables hold together, enough for a table of cards' short texts, one in eight bytes, to fill 2 MiB and
+    // for one of dialogues to fill the whole bound of a file. Without it, a file of one-letter texts would hold four
+    // million. A line that brings the table past it ends the walk with an UnreadableTextException.
     static constexpr std::size_t MaxEntries = std::size_t{1} << 18;
 
-    explicit CsvLocalizationSource(std::unique_ptr<Parsers::ICsvParser> parser) : parser(std::move(parser)) {}
+    // Told the key and line number of each record as it is read.
+    using RowHandler = std::function<void(std::string_view key, std::size_t line)>;
+
+    explicit CsvLocalizationSource(std::unique_ptr<Parsers::ICsvParser> parser, RowHandler onRow = {})
+        : parser(std::move(parser)), onRow(std::move(onRow)) {}
 
     std::unique_ptr<Enumerator> GetEnumerator() override;
     void Dispose() override { parser->Dispose(); }
 
 private:
     std::unique_ptr<Parsers::ICsvParser> parser;
+    RowHandler onRow;
 };
 
 using CsvLocalizationSourceEvent = Engine::Event<CsvLocalizationSource>;
