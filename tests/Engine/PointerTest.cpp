@@ -116,6 +116,34 @@ TEST_F(PointerTest, AtALowFrameRateEveryTapOfAPersonCounts) {
     }
 }
 
+// Each row is dropped for one reason alone, or kept at every bound; all in milliseconds.
+TEST(TapRuleTest, AWaitingTapIsDroppedWhenDrummedOrStaleAndAPersonsIsKept) {
+    struct Case {
+        const char* what;
+        Input::WaitingTap tap;
+        bool isDropped;
+    };
+    const Case cases[] = {
+        {"hurried: the last click of a burst, behind the release under way, and a frame later at ten frames a second "
+         "the player's tap",
+         {.sincePressBefore = 0, .untilPressAfter = 100, .waited = 100, .pressesInTheLastSecond = 6},
+         true},
+        {"overtaken: the first of two presses that a bouncing switch makes of one",
+         {.sincePressBefore = 5000, .untilPressAfter = 8, .waited = 0, .pressesInTheLastSecond = 2},
+         true},
+        {"drumming: a frame of a storm that brings one click, at twenty frames a second",
+         {.sincePressBefore = 50, .untilPressAfter = 50, .waited = 50, .pressesInTheLastSecond = 40},
+         true},
+        {"stale: the first of two taps while a chapter loads for a second and a half",
+         {.sincePressBefore = 5000, .untilPressAfter = 400, .waited = 1500, .pressesInTheLastSecond = 2},
+         true},
+        {"a person at twenty taps a second, at every bound",
+         {.sincePressBefore = 50, .untilPressAfter = 50, .waited = 999, .pressesInTheLastSecond = 20},
+         false},
+    };
+    for (const auto& [what, tap, isDropped] : cases) EXPECT_EQ(Input::IsDropped(tap), isDropped) << what;
+}
+
 // Each frame takes one press or release, so a storm of clicks would be played out long after it ended.
 TEST_F(PointerTest, ATapAfterAStormOfClicksIsAnsweredAtOnceAndTheStormEndsWithIt) {
     const Ref<PointerLog> corner = Object("Corner").Add<PointerLog>();
