@@ -97,6 +97,20 @@ fs::path Resolved(const fs::path& path, bool& isThroughLink) {
     return resolved;
 }
 
+// Each folder that is missing on the way, for the owner alone, as the system's tools make a private data folder; one
+// that exists keeps its mode.
+void MakePrivateFolders(const fs::path& folder, std::error_code& error) {
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        if (::mkdir(made.c_str(), S_IRWXU) < 0 && errno != EEXIST) {
+            error.assign(errno, std::generic_category());
+            return;
+        }
+    }
+    if (!fs::is_directory(folder, error) && !error) error = std::make_error_code(std::errc::not_a_directory);
+}
+
 }  // namespace
 
 PosixSettingsFile::PosixSettingsFile(const fs::path& path, FileCalls calls)
@@ -133,7 +147,7 @@ std::optional<fs::path> PosixSettingsFile::DataFolder(std::string& failure) {
     }
     fs::path folder = fs::path(home) / ".local/share/lumenfold";
     std::error_code error;
-    fs::create_directories(folder, error);
+    MakePrivateFolders(folder, error);
     if (!error && ::access(folder.c_str(), W_OK) == 0) return folder;
     failure = fmt::format("{}: {}", folder.string(), error ? error.message() : std::strerror(errno));
     return {};

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Engine/Core/World.h"
+#include "Engine/Ports/Clock.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scenes/SceneList.h"
 #include "Engine/Ui/Button.h"
@@ -144,12 +145,21 @@ void Monkey::TapWithTwoFingers(Vec2 first, Vec2 second) {
         Do(Kind::TouchUp, points[static_cast<std::size_t>(finger)], finger);
 }
 
-// At least two presses a frame, faster than a person taps: one a frame, at ten frames a second, may be a person's, and
-// those all count.
+// One to sixty presses a frame, as a storm brings them, which goes on until the second before the tap after it has
+// brought more than anyone presses in one: fewer may be a person's quick taps, which all count.
 void Monkey::Storm(Vec2 point) {
+    constexpr std::size_t MostPressesOfAPerson = 20;
     const int shape = dice.Between(0, 2);
-    for (int frames = dice.Between(1, 40); frames > 0; --frames) {
-        for (int events = dice.Between(2, 60); events > 0; --events) {
+    std::vector<std::int64_t> presses;
+    const auto isStorm = [&] {
+        // The tap after it is judged within two frames.
+        const std::int64_t judged = Port<Clock>().Milliseconds() + std::llround(2000 * frameSeconds) + 1;
+        std::erase_if(presses, [judged](std::int64_t at) { return judged - at >= 1000; });
+        return presses.size() > MostPressesOfAPerson;
+    };
+    for (int frames = dice.Between(1, 40); frames > 0 || !isStorm(); --frames) {
+        for (int events = dice.Between(1, 60); events > 0; --events) {
+            presses.push_back(Port<Clock>().Milliseconds());
             if (shape == 0) {
                 Input::Push({Kind::MouseDown, point});
                 Input::Push({Kind::MouseUp, point});

@@ -116,6 +116,33 @@ TEST_F(PointerTest, AtALowFrameRateEveryTapOfAPersonCounts) {
     }
 }
 
+// Each row is dropped for one reason alone, or kept at every bound.
+TEST(TapRuleTest, AWaitingTapIsDroppedWhenDrummedOrStaleAndAPersonsIsKept) {
+    struct Case {
+        const char* what;
+        // In milliseconds: since the press before, until the press after, waited; and the presses of the last second.
+        std::int64_t before, after, waited;
+        std::size_t presses;
+        bool isDropped;
+    };
+    const Case cases[] = {
+        {"hurried: a burst's last click, behind the release under way, with the tap a frame later at 10 fps", 0, 100,
+         100, 6, true},
+        {"overtaken: the first of the two presses that a bouncing switch makes of one", 5000, 8, 0, 2, true},
+        {"drumming: a frame of a storm that brings one click, at twenty frames a second", 50, 50, 50, 40, true},
+        {"stale: the first of two taps while a chapter loads for a second and a half", 5000, 400, 1500, 2, true},
+        {"a person at twenty taps a second, at every bound", 50, 50, 999, 20, false},
+    };
+    for (const Case& row : cases) {
+        EXPECT_EQ(Input::IsDropped({.sincePressBefore = row.before,
+                                    .untilPressAfter = row.after,
+                                    .waited = row.waited,
+                                    .pressesInTheLastSecond = row.presses}),
+                  row.isDropped)
+            << row.what;
+    }
+}
+
 // Each frame takes one press or release, so a storm of clicks would be played out long after it ended.
 TEST_F(PointerTest, ATapAfterAStormOfClicksIsAnsweredAtOnceAndTheStormEndsWithIt) {
     const Ref<PointerLog> corner = Object("Corner").Add<PointerLog>();

@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <csignal>
 #include <optional>
 #include <random>
@@ -389,10 +390,28 @@ TEST_F(SettingsFileTest, WhatIsNoOrdinaryFileGetsNoLockFileBesideIt) {
     EXPECT_FALSE(fs::exists(folder / "folder.lock"));
 }
 
+// HOME and XDG_DATA_HOME as they were, however the test leaves the scope.
+class HomeKept {
+public:
+    HomeKept() = default;
+    HomeKept(const HomeKept&) = delete;
+    HomeKept& operator=(const HomeKept&) = delete;
+    ~HomeKept() {
+        for (const auto& [name, value] : kept) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+
+private:
+    static std::optional<std::string> Read(const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+
+    std::array<std::pair<const char*, std::optional<std::string>>, 2> kept{
+        {{"HOME", Read("HOME")}, {"XDG_DATA_HOME", Read("XDG_DATA_HOME")}}};
+};
+
 TEST_F(SettingsFileTest, WithoutAHomeFolderTheSettingsAreKeptInTheWorkingFolderAndTheLogSaysWhere) {
-    const std::optional<std::string> home = std::getenv("HOME") ? std::optional(std::getenv("HOME")) : std::nullopt;
-    const std::optional<std::string> data =
-        std::getenv("XDG_DATA_HOME") ? std::optional(std::getenv("XDG_DATA_HOME")) : std::nullopt;
+    const HomeKept kept;
     const fs::path here = fs::current_path() / "lumenfold-settings.txt";
     unsetenv("XDG_DATA_HOME");
     // Unset; a folder where none can be made, even by root; a file.
@@ -423,10 +442,30 @@ TEST_F(SettingsFileTest, WithoutAHomeFolderTheSettingsAreKeptInTheWorkingFolderA
     EXPECT_FALSE(fs::exists(relative));
     setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
     EXPECT_EQ(PosixSettingsFile::DefaultPath(), folder / "data/lumenfold/settings.txt");
-    unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(log.Count("settings are kept"), 0);
-    home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
-    if (data) setenv("XDG_DATA_HOME", data->c_str(), 1);
+}
+
+// Whether the game makes the data folder or leaves that to SDL, each folder made on the way is the player's alone.
+TEST_F(SettingsFileTest, TheDataFolderIsMadeForThePlayerAloneAndAFolderThatExistsKeepsItsMode) {
+    const HomeKept kept;
+    const auto modeOf = [](const fs::path& path) {
+        struct stat status {};
+        EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+        return status.st_mode & 07777;
+    };
+    for (const char* data : std::initializer_list<const char*>{"", "relative", nullptr}) {
+        SCOPED_TRACE(data ? fmt::format("XDG_DATA_HOME=\"{}\"", data) : "XDG_DATA_HOME unset");
+        const fs::path home = folder / (data ? fmt::format("home-{}", data) : "home-unset");
+        fs::create_directories(home / ".local");
+        fs::permissions(home / ".local", fs::perms(0751));
+        setenv("HOME", home.c_str(), 1);
+        data ? setenv("XDG_DATA_HOME", data, 1) : unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(PosixSettingsFile::DefaultPath(), home / ".local/share/lumenfold/settings.txt");
+        EXPECT_EQ(modeOf(home / ".local/share"), 0700u);
+        EXPECT_EQ(modeOf(home / ".local/share/lumenfold"), 0700u);
+        EXPECT_EQ(modeOf(home / ".local"), 0751u);
+    }
+    EXPECT_EQ(log.Count("settings are kept"), 0);
 }
 
 TEST_F(SettingsFileTest, AKillInTheMiddleOfSavingLeavesOneWholeSave) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -19,8 +20,8 @@ using Kind = InputEvent::Kind;
 // player is no longer tapping but drumming, and the oldest go.
 constexpr std::size_t MostWaitingTaps = 3;
 // Nobody taps twenty times a second, not even with two fingers: a press that follows another sooner than this is
-// drumming or a machine, and the one before it need not be answered. Nor do more presses than that in a second come
-// from a person, however they are spread over the frames.
+// drumming or a machine. Nor do more presses than that in a second come from a person, however they are spread over
+// the frames.
 constexpr std::int64_t QuickestTapMilliseconds = 50;
 constexpr std::size_t MostTapsASecond = 20;
 constexpr std::int64_t SecondInMilliseconds = 1000;
@@ -62,8 +63,8 @@ public:
         InputEvent event;
         // When it happened, on the clock port.
         std::int64_t milliseconds = 0;
-        // A press that came sooner after the one before it than a person taps.
-        bool isHurried = false;
+        // For a press, since the one before it.
+        std::int64_t sincePressBefore = 0;
     };
 
     void Run(Phase phase) override {
@@ -72,7 +73,7 @@ public:
         wheel = 0;
         typed.clear();
         for (Touch& touch : touches) touch.movement = Vec2(0);
-        DropStaleTaps(Port<Clock>().Milliseconds());
+        DropWaitingTaps(Port<Clock>().Milliseconds());
         while (!queue.empty() && !pressed && !released) {
             Apply(queue.front().event);
             queue.pop_front();
@@ -82,13 +83,13 @@ public:
     void Push(InputEvent event) {
         if (!queue.empty() && Merge(queue.back().event, event)) return;
         const std::int64_t milliseconds = event.milliseconds.value_or(Port<Clock>().Milliseconds());
-        bool isHurried = false;
+        std::int64_t sincePressBefore = std::numeric_limits<std::int64_t>::max();
         if (IsPress(event.kind)) {
-            isHurried = !recentPresses.empty() && milliseconds - recentPresses.back() < QuickestTapMilliseconds;
+            if (!recentPresses.empty()) sincePressBefore = milliseconds - recentPresses.back();
             recentPresses.push_back(milliseconds);
             if (recentPresses.size() > MostTapsASecond + 1) recentPresses.pop_front();
         }
-        queue.push_back({std::move(event), milliseconds, isHurried});
+        queue.push_back({std::move(event), milliseconds, sincePressBefore});
         if (queue.size() > MostQueuedEvents) Overflow();
     }
 
@@ -159,14 +160,12 @@ private:
         return reading;
     }
 
-    // A tap that still waits when a later press followed it is stale if it was drummed: when it came sooner than a
-    // person taps after the press before it or before the press after it, or while the presses come faster than a
-    // person's. So is one that has waited too long; and beyond a few waiting taps, the oldest are. The presses of a
-    // pinch overlap, so neither of them follows the other.
-    void DropStaleTaps(std::int64_t now) {
+    // The taps that wait behind a later press go as IsDropped says; and beyond a few waiting taps, the oldest do. The
+    // presses of a pinch overlap, so neither of them follows the other.
+    void DropWaitingTaps(std::int64_t now) {
         if (queue.empty()) return;
-        const bool isDrumming =
-            recentPresses.size() > MostTapsASecond && now - recentPresses.front() < SecondInMilliseconds;
+        const auto pressesInTheLastSecond = static_cast<std::size_t>(
+            std::ranges::count_if(recentPresses, [now](std::int64_t at) { return now - at < SecondInMilliseconds; }));
         std::vector<std::size_t> presses;
         for (std::size_t index = 0; index < queue.size(); ++index) {
             if (IsPress(queue[index].event.kind)) presses.push_back(index);
@@ -176,12 +175,13 @@ private:
         std::size_t left = reading.taps.size();
         for (const Tap& tap : reading.taps) {
             const auto next = std::ranges::upper_bound(presses, tap.release);
-            const std::int64_t pressed = queue[tap.press].milliseconds;
-            const bool isFollowed = next != presses.end();
-            const bool isDrummed = isFollowed && (isDrumming || queue[tap.press].isHurried ||
-                                                  queue[*next].milliseconds - pressed < QuickestTapMilliseconds);
-            const bool isStale = isFollowed && now - pressed >= StaleTapMilliseconds;
-            if (!isDrummed && !isStale && left <= MostWaitingTaps) continue;
+            const Queued& press = queue[tap.press];
+            const bool isDropped = next != presses.end() &&
+                                   Input::IsDropped({.sincePressBefore = press.sincePressBefore,
+                                                     .untilPressAfter = queue[*next].milliseconds - press.milliseconds,
+                                                     .waited = now - press.milliseconds,
+                                                     .pressesInTheLastSecond = pressesInTheLastSecond});
+            if (!isDropped && left <= MostWaitingTaps) continue;
             DropTap(tap, dropped);
             --left;
         }
@@ -304,6 +304,14 @@ InputState& State() {
 
 void Input::Push(InputEvent event) {
     State().Push(std::move(event));
+}
+
+bool Input::IsDropped(const WaitingTap& tap) {
+    const bool isHurried = tap.sincePressBefore < QuickestTapMilliseconds;
+    const bool isOvertaken = tap.untilPressAfter < QuickestTapMilliseconds;
+    const bool isDrumming = tap.pressesInTheLastSecond > MostTapsASecond;
+    const bool isStale = tap.waited >= StaleTapMilliseconds;
+    return isHurried || isOvertaken || isDrumming || isStale;
 }
 
 bool Input::WasPressed() {

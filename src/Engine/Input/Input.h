@@ -39,10 +39,25 @@ namespace Input {
 // Queues an event for the next frame. A frame takes events up to the first press or release of the pointer and leaves
 // the rest for later frames, so that the quickest tap is still seen, and seen where it happened. A person's taps all
 // count however slow the frames, but drumming does not pile up: a tap that still waits behind a later press is dropped
-// when that press came sooner after it than a person taps, or when it has waited a second, and so are the oldest
-// beyond a few, so that the player is answered where they press now. A tap goes whole, its press with its release;
-// moves in a row are merged into the last.
+// as IsDropped says, and so are the oldest beyond a few, so that the player is answered where they press now. A tap
+// goes whole, its press with its release; moves in a row are merged into the last.
 void Push(InputEvent event);
+
+// A tap whose press and release still wait in the queue behind a later press, in milliseconds.
+struct WaitingTap {
+    // From the press before it, of any hand, to its own.
+    std::int64_t sincePressBefore = 0;
+    // From its press to the next one.
+    std::int64_t untilPressAfter = 0;
+    std::int64_t waited = 0;
+    // Its own and the next among them.
+    std::size_t pressesInTheLastSecond = 0;
+};
+
+// Whether the tap is dropped rather than answered late: it was drummed, with a press before or after it sooner than a
+// person taps or more presses in the last second than a person makes, or it has waited so long that the player has
+// moved on.
+bool IsDropped(const WaitingTap& tap);
 
 // In this frame.
 bool WasPressed();
