@@ -1,6 +1,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/UiQueries.h"
+#include "Orvik/Localization/ChapterManager.h"
 #include "Scripts/ChapterTitleSceneManager.h"
 #include "Scripts/DeadLockChecker.h"
 #include "Scripts/PlayerPrefsManager.h"
@@ -61,6 +62,25 @@ TEST_F(ChapterFlowTest, ATestBoardIsPlayedWithoutAnEnvironment) {
     EXPECT_EQ(log.Count(">> SETTED board: Test_Quarnelli"), 1);
     EXPECT_EQ(Scenes().Active()->Name(), "Run");
     EXPECT_FALSE(IsLoaded("ChapterTitleScene"));
+}
+
+// Of the scenes that the game opens by name, none is a chapter's scenery: the title would open itself for ever.
+TEST_F(ChapterFlowTest, AnEnvironmentThatNamesOneOfTheGamesOwnScenesIsNotValid) {
+    for (const std::string name : {"ChapterTitleScene", "Run", "MainMenu", "Dialogue", "Application"}) {
+        SCOPED_TRACE(name);
+        Restart();
+        LoadApplication();
+        World::Current().Container().Get<Orvik::Localization::ChapterManager>().Set("run1_chapter2_environment",
+                                                                                    "text_en", name, false);
+        OpenTitle(1, 2);
+        Wait(8);
+        EXPECT_EQ(log.Count(fmt::format("Env scene '{}' non trovata o non valida.", name)), 1);
+        EXPECT_EQ(Scenes().Active()->Name(), "Run");
+        std::vector<std::string> loaded;
+        for (const auto& scene : Scenes().Loaded()) loaded.push_back(scene->Name());
+        EXPECT_THAT(loaded, testing::ElementsAre("Run", "Dialogue"));
+        EXPECT_EQ(Loop().Awaited(), Awaiting::Overlay);
+    }
 }
 
 // Each file gets a last line that spoils it.
