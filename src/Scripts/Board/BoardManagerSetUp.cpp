@@ -18,13 +18,12 @@ enum TaggedPiece : std::size_t { TagPiece = 1, NamePiece, ArgumentPiece, TaggedP
 struct Layout {
     std::string name;
     // What the log puts before its complaint when the layout is missing.
-    std::string_view logPrefix;
+    std::string logPrefix;
 };
 
 Layout LayoutOf(Chapter chapter) {
-    if (chapter == Chapter{0, 0}) return {"Test", "Test "};
-    if (chapter == Chapter{0, -1}) return {"Test_Tobrisk", "Test Tobrisk "};
-    if (chapter == Chapter{0, -2}) return {"Test_Quarnelli", "Test Quarnelli "};
+    if (const TestBoard* board = FindTestBoard(chapter))
+        return {std::string(board->name), std::string(board->logName) + " "};
     return {fmt::format("Run{}_Chapter{}", chapter.run, chapter.number), ""};
 }
 
