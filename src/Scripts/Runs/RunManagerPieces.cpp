@@ -105,7 +105,7 @@ void RunManager::ShowDialogue(const std::string& dialogueId) {
 void RunManager::ShowTutorial(const std::string& tutorialId) {
     tutorialSceneOpener->tutorialId = tutorialId;
     MakeWayForOverlay();
-    StartRoutine(GoOnIfRefused(tutorialSceneOpener->Open(), TutorialOverlay.sceneName));
+    StartRoutine(GoOnIfRefused(tutorialSceneOpener->LoadScene(), TutorialOverlay.sceneName));
 }
 
 Routine RunManager::GoOnIfRefused(SceneLoad load, std::string overlay) {
