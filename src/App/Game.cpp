@@ -37,7 +37,10 @@ bool RunFrames(World& world, Platform::Window& window) {
     auto previous = SteadyClock::now();
     auto due = previous;
     while (true) {
-        if (Scenes().IsStranded()) return false;
+        if (const auto stranded = Scenes().Stranded()) {
+            Log::Warning("{}", *stranded);
+            return false;
+        }
         const Platform::Window::News news = window.HandleEvents();
         if (news.isClosing) return true;
         if (news.wentToBackground) Settings().Save();

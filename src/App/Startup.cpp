@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -17,21 +18,26 @@ std::string Version() {
     return LUMENFOLD_VERSION;
 }
 
-std::vector<std::string> ContentFolders() {
+std::vector<std::string> ContentFolders(const std::string& laidOver) {
     namespace fs = std::filesystem;
     const std::string root = Platform::ExecutableFolder() + "../";
     const std::string installed = root + "share/lumenfold";
     std::error_code ignored;
     const bool isInstalled = fs::is_directory(installed, ignored);
-    const std::vector<std::string> folders =
+    std::vector<std::string> folders =
         isInstalled ? std::vector{installed} : std::vector{root + "source-content", root + "content"};
+    if (!laidOver.empty()) folders.insert(folders.begin(), laidOver);
 
     // What the game needs first tells whether the folders hold it.
     const std::string first = Engine::SceneList::Files.PathOf("Application");
     if (!Engine::ContentFiles(folders).Exists(first)) {
-        std::vector<std::string> lookedIn = {fs::path(installed).lexically_normal()};
+        std::vector<std::string> lookedIn;
+        if (!laidOver.empty()) lookedIn.push_back(fs::path(laidOver).lexically_normal());
+        lookedIn.push_back(fs::path(installed).lexically_normal());
         if (!isInstalled) {
-            for (const auto& folder : folders) lookedIn.push_back(fs::path(folder).lexically_normal());
+            for (const auto& folder : folders | std::views::drop(laidOver.empty() ? 0 : 1)) {
+                lookedIn.push_back(fs::path(folder).lexically_normal());
+            }
         }
         throw Engine::ContentError(
             fmt::format("the game's content is missing: there is no file {} in {}", first, fmt::join(lookedIn, ", ")));

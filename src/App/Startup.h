@@ -16,7 +16,8 @@ std::string Version();
 
 // Found from the executable, whether it is installed or lies in a build folder. Throws a ContentError that names the
 // folders it looked in when they do not hold the game.
-std::vector<std::string> ContentFolders();
+// A folder laid over them comes first, and may hold the whole of the content.
+std::vector<std::string> ContentFolders(const std::string& laidOver = "");
 
 // Loads what lasts as long as the application into the current world, and then the scene. What goes wrong is logged.
 [[nodiscard]] bool LoadFirstScenes(const std::string& scene);

@@ -1,5 +1,8 @@
 #include "Scripts/ChapterTitleSceneManager.h"
 
+#include <algorithm>
+#include <array>
+
 #include "Engine/Scenes/SceneList.h"
 #include "Engine/Ui/Label.h"
 #include "Orvik/Localization/ChapterManager.h"
@@ -18,7 +21,18 @@ constexpr float TitleSeconds = 2.5f;
 constexpr std::string_view TitleScene = "ChapterTitleScene";
 constexpr std::string_view MenuScene = "MainMenu";
 
+// The scenes that the game opens by name, each for a part of its own. Loaded as a chapter's scenery, the title would
+// open itself again and again, and the others would stand a second time beside their first.
+constexpr std::array OwnScenes{"Application", "Start",    "Splash",   "MainMenu", "ChapterTitleScene",
+                               "Run",         "Dialogue", "Tutorial", "Settings"};
+
 }  // namespace
+
+// One that is already loaded, such as the run scene, would be loaded twice.
+bool ChapterTitleSceneManager::IsEnvironmentScene(const std::string& name) const {
+    return name != runSceneName && std::ranges::find(OwnScenes, name) == OwnScenes.end() && !Scenes().Find(name) &&
+           Scenes().Exists(name);
+}
 
 void ChapterTitleSceneManager::Describe(Type<ChapterTitleSceneManager>& type) {
     type.Inject(&ChapterTitleSceneManager::Inject)
@@ -70,8 +84,9 @@ Routine ChapterTitleSceneManager::LoadChapterAfterDelay() {
     }
     Log::Info("Run scene loaded additively");
 
-    if (Scenes().Exists(environmentSceneName)) co_await Scenes().Load(environmentSceneName, LoadMode::Additive);
-    if (const auto environment = Scenes().Find(environmentSceneName)) {
+    const bool isEnvironment = IsEnvironmentScene(environmentSceneName);
+    if (isEnvironment) co_await Scenes().Load(environmentSceneName, LoadMode::Additive);
+    if (const auto environment = isEnvironment ? Scenes().Find(environmentSceneName) : nullptr) {
         Log::Info("Env scene {} loaded", environmentSceneName);
         Scenes().SetActive(environment);
     } else {

@@ -38,4 +38,6 @@ protected:
 
 private:
     void ShowTitle();
+    // Not one of the game's own scenes, nor one that is loaded, and one that the content holds.
+    bool IsEnvironmentScene(const std::string& name) const;
 };

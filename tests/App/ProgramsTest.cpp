@@ -57,6 +57,32 @@ TEST(ProgramsTest, AGameThatCannotGoOnEndsWithTheErrorThatNamesTheFile) {
     }
 }
 
+// The tool alone in a folder, with all of the content given to it.
+TEST(ProgramsTest, ThePlaytestToolPlaysContentThatItIsGivenAndEndsWhereTheGameWould) {
+    const ScratchFolder folder;
+    const std::string content = (folder.path / "content").string();
+    Shell(
+        fmt::format("mkdir -p '{0}/bin' && cp lumenfold-playtest liblumenfold-*.so '{0}/bin' && mkdir '{1}' && "
+                    "cp -rs '{2}/.' '{3}/.' '{1}'",
+                    folder.path.string(), content, BuildPath("source-content"), BuildPath("content")));
+    const auto play = [&](const std::string& commands) {
+        return Shell(fmt::format("printf '{}' | '{}/bin/lumenfold-playtest' --content '{}' 2>&1", commands,
+                                 folder.path.string(), content));
+    };
+    const Ending menu = play("wait 8\nget MainMenuSceneManager.newGameButton\n");
+    EXPECT_EQ(menu.status, 0) << menu.output;
+    EXPECT_THAT(menu.output, testing::EndsWith("{\"ok\": true}\n{\"ok\": true, \"value\": true}\n"));
+
+    Shell(fmt::format("rm '{0}/scenes/MainMenu.yaml' && echo '- [' >'{0}/scenes/MainMenu.yaml'", content));
+    const Ending stranded = play("wait 8\nstate\nstate\n");
+    EXPECT_EQ(stranded.status, 1);
+    EXPECT_THAT(stranded.output, HasSubstr("error: cannot load the scene \"MainMenu\": scenes/MainMenu.yaml:"));
+    EXPECT_THAT(stranded.output,
+                HasSubstr("\n{\"ok\": false, \"error\": \"the game cannot go on without the scene \\\"MainMenu\\\", "
+                          "and ends\"}\n"));
+    EXPECT_THAT(stranded.output, testing::Not(HasSubstr("\"time\"")));
+}
+
 TEST(ProgramsTest, AWrongOptionGetsTheUsageAndFails) {
     for (const std::string line :
          {"./lumenfold --colour", "./lumenfold --size 0x5", "./lumenfold --size 540", "./lumenfold --big-font=yes",

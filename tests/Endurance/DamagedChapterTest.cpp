@@ -64,9 +64,15 @@ public:
         }
         if (IsLoaded("Run")) {
             ++tally["played though damaged"];
+            // A board costs no more than its own chapter, which is then played without one and says why.
+            if (part == Part::Board && log.Count("BoardConfiguration non assegnata!") > 0) {
+                ++tally["played without its board"];
+                EXPECT_TRUE(isNamed(false)) << firstError;
+            }
             return;
         }
         ++tally["back to the menu"];
+        EXPECT_NE(part, Part::Board) << "a board never sends the chapter back";
         EXPECT_TRUE(IsLoaded("MainMenu"));
         EXPECT_TRUE(isNamed(part != Part::RunScene)) << firstError;
     }

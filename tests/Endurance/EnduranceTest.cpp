@@ -7,7 +7,7 @@ using namespace Engine;
 
 Chapter EnduranceTest::BoardNumber(std::size_t number) {
     number %= StoryChapters.size() + TestBoards.size();
-    return number < StoryChapters.size() ? StoryChapters[number] : TestBoards[number - StoryChapters.size()];
+    return number < StoryChapters.size() ? StoryChapters[number] : TestBoards[number - StoryChapters.size()].chapter;
 }
 
 void EnduranceTest::BeginRound(unsigned seed, const std::string& settingsText) {

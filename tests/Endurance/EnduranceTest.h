@@ -9,7 +9,6 @@
 
 inline constexpr std::array<Chapter, 9> StoryChapters{
     {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}}};
-inline constexpr std::array<Chapter, 3> TestBoards{{{0, 0}, {0, -1}, {0, -2}}};
 inline constexpr std::array ScreenSizes{Vec2(1080, 1920), Vec2(540, 960), Vec2(768, 1024), Vec2(720, 1680)};
 
 // A test that plays many rounds, each in a world of its own.

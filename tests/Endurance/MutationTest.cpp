@@ -115,11 +115,12 @@ public:
         for (const Chapter chapter : StoryChapters) {
             if (path.ends_with(fmt::format("Run{}_Chapter{}.yaml", chapter.run, chapter.number))) return chapter;
         }
-        if (path == "boards/Test_Tobrisk.yaml") return TestBoards[1];
-        if (path == "boards/Test_Quarnelli.yaml") return TestBoards[2];
+        for (const TestBoard& board : TestBoards) {
+            if (path == fmt::format("boards/{}.yaml", board.name)) return board.chapter;
+        }
         // The test boards open without a dialogue, and have every kind of card at hand.
-        return path.starts_with("boards/") ? TestBoards[0]
-               : dice.OneIn(2)             ? dice.AnyOf(TestBoards)
+        return path.starts_with("boards/") ? TestBoards[0].chapter
+               : dice.OneIn(2)             ? dice.AnyOf(TestBoards).chapter
                                            : dice.AnyOf(StoryChapters);
     }
 

@@ -70,7 +70,7 @@ TEST_F(SceneOpenerTest, ASceneThatCannotBeLoadedLiftsTheCoverAgain) {
         EXPECT_EQ(Cover(), 0);
         EXPECT_FALSE(IsBlockingTaps());
         EXPECT_EQ(SavedHandshake(), "-1");
-        EXPECT_FALSE(Scenes().IsStranded());
+        EXPECT_FALSE(Scenes().Stranded());
     }
 }
 

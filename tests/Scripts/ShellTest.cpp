@@ -37,7 +37,7 @@ TEST_F(ShellTest, ASceneOnTheWayToTheMenuThatCannotBeBuiltEndsTheGame) {
         AddFile(SceneList::Files.PathOf(name), "- [");
         Scenes().LoadKept("Application");
         Scenes().LoadNow("Start");
-        EXPECT_TRUE(WaitUntil([] { return Scenes().IsStranded(); })) << name;
+        EXPECT_TRUE(WaitUntil([] { return Scenes().Stranded().has_value(); })) << name;
         EXPECT_TRUE(log.TakeError(fmt::format("cannot load the scene \"{}\"", name))) << name;
     }
 }

@@ -22,11 +22,6 @@ public:
         return most;
     }
 
-    int Targets() const {
-        const std::scoped_lock lock(mutex);
-        return static_cast<int>(times.size());
-    }
-
 private:
     mutable std::mutex mutex;
     std::map<std::string, int> times;

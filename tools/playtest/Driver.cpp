@@ -23,8 +23,10 @@ namespace {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+// A command that the game would not have lived to finish fails.
 void Step() {
     World::Current().RunFrame(FrameSeconds);
+    if (const auto stranded = Scenes().Stranded()) throw std::runtime_error(*stranded);
 }
 
 void StepWith(InputEvent::Kind kind, Vec2 point) {

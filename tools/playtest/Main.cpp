@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Math/Numbers.h"
+#include "Engine/Scenes/SceneList.h"
 #include "Engine/Settings/Settings.h"
 #include "playtest/Commands.h"
 
@@ -64,9 +65,7 @@ bool Play(const Options& options) {
         print(level, message);
     });
 
-    std::vector<std::string> folders = App::ContentFolders();
-    if (!options.contentFolder.empty()) folders.insert(folders.begin(), options.contentFolder);
-    World world(App::AllComponentTypes(), ContentFiles(folders),
+    World world(App::AllComponentTypes(), ContentFiles(App::ContentFolders(options.contentFolder)),
                 App::HeadlessPorts(options.settingsFile, options.language), options.seed);
     if (options.size) world.screenSize = *options.size;
     for (const std::string& assignment : options.assignments) Store(assignment);
@@ -78,6 +77,11 @@ bool Play(const Options& options) {
         const Playtest::Answer answer = Playtest::RunCommand(line, errorCount);
         std::cout << answer.json << std::endl;
         allOk &= answer.ok;
+        // Where the game ends, and so do the commands.
+        if (const auto stranded = Scenes().Stranded()) {
+            Log::Warning("{}", *stranded);
+            return false;
+        }
     }
     return allOk;
 }

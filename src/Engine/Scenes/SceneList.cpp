@@ -19,21 +19,23 @@ bool SceneList::Exists(const std::string& name) const {
 }
 
 SceneLoad SceneList::Load(const std::string& name, LoadMode mode) {
-    return Request(name, mode, false);
+    return Request(name, mode);
 }
 
 SceneLoad SceneList::LoadOrStrand(const std::string& name) {
-    return Request(name, LoadMode::Single, true);
+    onward = Onward{name, Request(name, LoadMode::Single)};
+    return onward->load;
 }
 
-SceneLoad SceneList::Request(const std::string& name, LoadMode mode, bool strandsOnFailure) {
+std::optional<std::string> SceneList::Stranded() const {
+    if (!onward || !onward->load.HasFailed()) return {};
+    return fmt::format("the game cannot go on without the scene \"{}\", and ends", onward->name);
+}
+
+SceneLoad SceneList::Request(const std::string& name, LoadMode mode) {
     SceneLoad load;
-    requests.emplace_back([this, name, mode, load, strandsOnFailure] {
+    requests.emplace_back([this, name, mode, load] {
         *load.state = LoadNow(name, mode) ? SceneLoad::State::Loaded : SceneLoad::State::Failed;
-        if (load.HasFailed() && strandsOnFailure) {
-            Log::Warning("the game cannot go on without the scene \"{}\", and ends", name);
-            isStranded = true;
-        }
     });
     return load;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,9 @@ public:
     // For a scene that leads on and cannot be gone back to: one that cannot be loaded leaves the player nothing, and
     // so also strands the application.
     SceneLoad LoadOrStrand(const std::string& name);
-    // Once a scene loaded that way has failed: the application ends with a failure, as when its first scenes cannot be
-    // loaded.
-    bool IsStranded() const { return isStranded; }
+    // Once the last scene loaded that way has failed, why the application ends with a failure, as when its first
+    // scenes cannot be loaded; nothing until then.
+    std::optional<std::string> Stranded() const;
     // Unloading a scene that is not loaded does nothing.
     void Unload(const Ref<Scene>& scene);
     void Unload(std::string_view name) { Unload(Find(name)); }
@@ -79,7 +80,13 @@ public:
 private:
     using Roots = std::vector<std::unique_ptr<SceneObject>>;
 
-    SceneLoad Request(const std::string& name, LoadMode mode, bool strandsOnFailure);
+    // A scene asked for by LoadOrStrand, with its load.
+    struct Onward {
+        std::string name;
+        SceneLoad load;
+    };
+
+    SceneLoad Request(const std::string& name, LoadMode mode);
     static bool Build(const std::string& name, Roots& roots);
     void Populate(Scene& scene, Roots roots);
     void Empty(const std::vector<Ref<Scene>>& leaving);
@@ -90,7 +97,7 @@ private:
     Scene kept{"(kept)"};
     Ref<Scene> active;
     std::vector<std::function<void()>> requests;
-    bool isStranded = false;
+    std::optional<Onward> onward;
 };
 
 // The current world's scenes.

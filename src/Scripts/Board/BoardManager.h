@@ -160,6 +160,8 @@ private:
     void FindCells();
     void ChooseLayout();
     void CheckCounts() const;
+    // The file of the chosen layout, for messages.
+    std::string LayoutFile() const;
     void LayOutCards();
     void LayOutCell(CardController& card, const std::string& cardType);
     bool FileChangingCard(CardController& card, const std::vector<std::string>& pieces);

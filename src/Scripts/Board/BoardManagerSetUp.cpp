@@ -18,13 +18,12 @@ enum TaggedPiece : std::size_t { TagPiece = 1, NamePiece, ArgumentPiece, TaggedP
 struct Layout {
     std::string name;
     // What the log puts before its complaint when the layout is missing.
-    std::string_view logPrefix;
+    std::string logPrefix;
 };
 
 Layout LayoutOf(Chapter chapter) {
-    if (chapter == Chapter{0, 0}) return {"Test", "Test "};
-    if (chapter == Chapter{0, -1}) return {"Test_Tobrisk", "Test Tobrisk "};
-    if (chapter == Chapter{0, -2}) return {"Test_Quarnelli", "Test Quarnelli "};
+    if (const TestBoard* board = FindTestBoard(chapter))
+        return {std::string(board->name), std::string(board->logName) + " "};
     return {fmt::format("Run{}_Chapter{}", chapter.run, chapter.number), ""};
 }
 
@@ -59,13 +58,21 @@ void BoardManager::ChooseLayout() {
 
     const Layout layout = LayoutOf(chapter);
     for (const auto& configuration : boardConfigurations) {
-        if (configuration && configuration->Name() == layout.name) {
-            boardConfig = configuration;
-            Log::Info(">> SETTED board: {}", layout.name);
+        if (!configuration || configuration->Name() != layout.name) continue;
+        if (!configuration->fault.empty()) {
+            Log::Error("{}, so the chapter has no board", configuration->fault);
             return;
         }
+        boardConfig = configuration;
+        Log::Info(">> SETTED board: {}", layout.name);
+        return;
     }
     Log::Error("{}BoardConfiguration not found!", layout.logPrefix);
+    Log::Warning("there is no file {}, so the chapter has no board", BoardConfiguration::Files.PathOf(layout.name));
+}
+
+std::string BoardManager::LayoutFile() const {
+    return boardConfig->path.empty() ? "the layout " + boardConfig->Name() : boardConfig->path;
 }
 
 void BoardManager::CheckCounts() const {
@@ -82,6 +89,7 @@ void BoardManager::CheckCounts() const {
     const std::int64_t expected = std::int64_t{boardConfig->rows} * boardConfig->columns;
     if (found != expected) {
         Log::Error("Il numero totale di carte trovate ({}) non corrisponde al numero atteso ({})!", found, expected);
+        Log::Warning("{} lays out {} rows of {} cells", LayoutFile(), boardConfig->rows, boardConfig->columns);
     }
 }
 
@@ -101,8 +109,8 @@ void BoardManager::LayOutCards() {
         }
         OnKeysLoaded.Raise(static_cast<int>(keys.size()));
     }
-    if (index > cardTypes.size()) {
-        Log::Error("The layout {} has {} card types for {} cells.", boardConfig->Name(), cardTypes.size(), index);
+    if (index != cardTypes.size()) {
+        Log::Error("{} has {} card types for {} cells.", LayoutFile(), cardTypes.size(), index);
     }
 }
 

@@ -16,8 +16,8 @@ public:
 
     // A dialogue opens however often it has been seen.
     bool IsDialogueToBeOpened() const { return true; }
-    Engine::SceneLoad Open() { return DialogueOverlay.Open(dialogueId); }
-    void LoadScene() { Open(); }
+    Engine::SceneLoad Open() { return LoadScene(); }
+    Engine::SceneLoad LoadScene() { return DialogueOverlay.Open(dialogueId); }
 
     std::string dialogueId;
 

@@ -122,6 +122,8 @@ private:
     void RevealAroundPawn();
     void MakeWayForOverlay();
     Routine GoOnIfRefused(Engine::SceneLoad load, std::string overlay);
+    // Once the overlay has gone, or never came.
+    void ResumeAfterOverlay();
     void FinishCard();
 
     void EndPlay();

@@ -105,7 +105,7 @@ void RunManager::ShowDialogue(const std::string& dialogueId) {
 void RunManager::ShowTutorial(const std::string& tutorialId) {
     tutorialSceneOpener->tutorialId = tutorialId;
     MakeWayForOverlay();
-    StartRoutine(GoOnIfRefused(tutorialSceneOpener->Open(), TutorialOverlay.sceneName));
+    StartRoutine(GoOnIfRefused(tutorialSceneOpener->LoadScene(), TutorialOverlay.sceneName));
 }
 
 Routine RunManager::GoOnIfRefused(SceneLoad load, std::string overlay) {
@@ -113,7 +113,9 @@ Routine RunManager::GoOnIfRefused(SceneLoad load, std::string overlay) {
     // wait for ever with its controls hidden. One that did may have come and gone by the time this resumes, and the
     // next overlay be awaited: only the failure itself tells.
     co_await load;
-    if (load.HasFailed()) OnSceneUnloaded(overlay);
+    if (!load.HasFailed() || Awaited() != Awaiting::Overlay) co_return;
+    Log::Warning("The {} scene could not be built: the chapter goes on without it.", overlay);
+    ResumeAfterOverlay();
 }
 
 void RunManager::MakeWayForOverlay() {
@@ -128,6 +130,10 @@ void RunManager::OnSceneUnloaded(const std::string& scene) {
     const bool isOverlay = scene == DialogueOverlay.sceneName || scene == TutorialOverlay.sceneName;
     if (!isOverlay || Awaited() != Awaiting::Overlay) return;
     Log::Info("La scena {} è stata distrutta!", scene);
+    ResumeAfterOverlay();
+}
+
+void RunManager::ResumeAfterOverlay() {
     // In this order, since the open menu hides the button.
     pauseButton->SetActive(true);
     if (wasPauseMenuOpen) pauseMenuPanel->Object().SetActive(true);

@@ -10,8 +10,9 @@ public:
 
     // A tutorial opens however often it has been seen.
     bool IsTutorialToBeOpened() const { return true; }
-    Engine::SceneLoad Open() { return TutorialOverlay.Open(tutorialId); }
-    void LoadScene() { Open(); }
+    // What the run loop calls.
+    Engine::SceneLoad LoadScene() { return TutorialOverlay.Open(tutorialId); }
+    Engine::SceneLoad Open() { return LoadScene(); }
 
     std::string tutorialId;
 };

@@ -9,15 +9,13 @@
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/Slider.h"
 #include "Scripts/PlayerPrefsManager.h"
+#include "Scripts/Runs/Chapter.h"
 #include "Scripts/Runs/ChapterExit.h"
 #include "Scripts/UIManager/UIPlayerManager.h"
 
 using namespace Engine;
 
 namespace {
-
-// They are the chapters 0, -1 and -2 of run 0.
-constexpr std::array<std::string_view, 3> TestBoards{"Test", "Test_Tobrisk", "Test_Quarnelli"};
 
 // Takes `word` and the digits after it off the front of `text`, and answers the digits; none when it begins otherwise.
 std::string_view TakeDigitsAfter(std::string_view word, std::string_view& text) {
@@ -159,11 +157,22 @@ void UIDebugMenuManager::SaveStats() {
     Log::Info("Stats saved successfully.");
 }
 
+std::vector<std::string> UIDebugMenuManager::DefaultChapterKeys() {
+    std::vector<std::string> keys;
+    for (const TestBoard& board : TestBoards) keys.emplace_back(board.name);
+    for (const Chapter last : {EndOfFirstRun, LastChapter}) {
+        for (int chapter = 1; chapter <= last.number; ++chapter)
+            keys.push_back(fmt::format("Run{}_Chapter{}", last.run, chapter));
+    }
+    return keys;
+}
+
 bool UIDebugMenuManager::TryParseChapter(std::string_view key, int& run, int& chapter) {
     run = 0;
     chapter = 0;
-    if (const auto* board = std::ranges::find(TestBoards, key); board != TestBoards.end()) {
-        chapter = static_cast<int>(TestBoards.begin() - board);
+    if (const auto* board = std::ranges::find(TestBoards, key, &TestBoard::name); board != TestBoards.end()) {
+        run = board->chapter.run;
+        chapter = board->chapter.number;
         return true;
     }
     // The first "Run<digits>_Chapter<digits>" counts, wherever in the key it stands.

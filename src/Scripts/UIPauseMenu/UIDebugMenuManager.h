@@ -16,6 +16,7 @@ public:
     void SaveStatsAndMaybeChangeChapter();
     // A key that names no chapter leaves both numbers 0.
     static bool TryParseChapter(std::string_view key, int& run, int& chapter);
+    static std::vector<std::string> DefaultChapterKeys();
 
     Ref<Engine::Dropdown> chapterDropdown;
     Ref<Engine::MeshText> feedbackText;
@@ -32,9 +33,8 @@ public:
     Ref<Engine::Button> unifiedSaveButton;
     Ref<UIPlayerManager> playerManager;
     Ref<Engine::Button> deleteEnemyOutcomesButton;
-    std::vector<std::string> chapterKeys{"Test",          "Test_Tobrisk",  "Test_Quarnelli", "Run1_Chapter1",
-                                         "Run1_Chapter2", "Run1_Chapter3", "Run1_Chapter4",  "Run2_Chapter1",
-                                         "Run2_Chapter2", "Run2_Chapter3", "Run2_Chapter4",  "Run2_Chapter5"};
+    // The test boards, then every chapter of the story.
+    std::vector<std::string> chapterKeys = DefaultChapterKeys();
 
 private:
     void OnStart() override;

@@ -36,6 +36,9 @@ void SceneOpener::Open() {
     LoadScene(sceneToOpen);
 }
 
+// Not the path of Open. Start and Splash have no scene to go back to, so that an empty name is one more scene that
+// cannot be loaded, not a way back. And neither holds a fade overlay, whose load lifts its cover again
+// when it fails, for the scene below to be played on, while here the failure must end the game.
 void SceneOpener::OpenOrEnd() {
     SavePrevScene();
     Scenes().LoadOrStrand(sceneToOpen);

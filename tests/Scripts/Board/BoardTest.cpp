@@ -6,6 +6,7 @@
 #include "Scripts/Camera/CameraMovementController.h"
 #include "Scripts/Card/CardEnemyInfoSetter.h"
 #include "Scripts/PlayerPrefsManager.h"
+#include "Scripts/Runs/Chapter.h"
 #include "Scripts/UIManager/UIBarController.h"
 #include "Scripts/UIPauseMenu/UIPauseMenuManager.h"
 #include "Support/ChapterTest.h"
@@ -100,19 +101,21 @@ TEST_F(BoardTest, ABoardThatDoesNotMatchItsLayoutIsLoggedAndLaidOutAnyway) {
         {"a row left out",
          [](BoardManager& board) { board.rowContainers.pop_back(); },
          {"Il numero di file assegnate (8) non corrisponde al numero di righe (9)!",
-          "Il numero totale di carte trovate (72) non corrisponde al numero atteso (81)!"},
+          "Il numero totale di carte trovate (72) non corrisponde al numero atteso (81)!",
+          "boards/Test.yaml has 81 card types for 72 cells."},
          Ahead},
         // It takes a string, so every card after it gets the next one.
         {"an object that is no card at the end of the first row",
          [](BoardManager&) { SceneObject::Create("Stray", &Object("Row0")); },
          {"Il GameObject Stray nella fila Row0 non ha un componente Card!",
           "Il numero totale di carte trovate (82) non corrisponde al numero atteso (81)!",
-          "The layout Test has 81 card types for 82 cells."},
+          "boards/Test.yaml has 81 card types for 82 cells."},
          {Ahead.row, Ahead.column + 1}},
     };
     for (const auto& [what, change, errors, ahead] : cases) {
         SCOPED_TRACE(what);
         Restart();
+        log.messages.clear();
         SetLayout({{ahead, "card7"}});
         LoadApplication();
         PlayerPrefsManager::SetCurrentRun(0);
@@ -123,9 +126,65 @@ TEST_F(BoardTest, ABoardThatDoesNotMatchItsLayoutIsLoggedAndLaidOutAnyway) {
         Settle();
 
         for (const auto& error : errors) EXPECT_TRUE(log.TakeError(error)) << error;
+        EXPECT_EQ(log.Count("boards/Test.yaml lays out 9 rows of 9 cells"), 1);
         EXPECT_EQ(Card(Ahead).cardType, "card7");
         Play(Ahead);
         EXPECT_EQ(PawnCell(), Ahead);
+    }
+}
+
+// Each names the file it looked for; the chapter is still set up, as far as its layout allows.
+TEST_F(BoardTest, ABoardThatIsMissingOfTheWrongSizeOrUnreadableIsNamed) {
+    // The card ahead of the pawn and navigable gaps, on one line.
+    const auto cardTypes = [](int count) {
+        std::string line = "cardTypes: [";
+        for (int cell = 0; cell < count; ++cell) line += cell == 13 ? "card7, " : "EmptyNavigable, ";
+        return line + "]";
+    };
+    const struct {
+        const char* what;
+        Chapter chapter;
+        std::string file;
+        std::vector<std::string> errors;
+        std::string warning;
+    } cases[] = {
+        {"missing",
+         {3, 1},
+         "",
+         {"BoardConfiguration not found!", "BoardConfiguration non assegnata!"},
+         "there is no file boards/Run3_Chapter1.yaml, so the chapter has no board"},
+        {"of the wrong size",
+         {0, 0},
+         "rows: 8\ncolumns: 8\n" + cardTypes(64) + "\n",
+         {"Il numero di file assegnate (9) non corrisponde al numero di righe (8)!",
+          "Il numero totale di carte trovate (81) non corrisponde al numero atteso (64)!",
+          "boards/Test.yaml has 64 card types for 81 cells."},
+         "boards/Test.yaml lays out 8 rows of 8 cells"},
+        {"with more card types than cells",
+         {0, 0},
+         cardTypes(82) + "\n",
+         {"boards/Test.yaml has 82 card types for 81 cells."},
+         ""},
+        {"with line ends of CR alone",
+         {0, 0},
+         "rows: 9\rcolumns: 9\r" + cardTypes(81) + "\r",
+         {"boards/Test.yaml ends its lines in a carriage return alone, not in LF or CRLF, so the chapter has no board",
+          "BoardConfiguration non assegnata!"},
+         ""},
+    };
+    for (const auto& [what, chapter, file, errors, warning] : cases) {
+        SCOPED_TRACE(what);
+        Restart();
+        log.messages.clear();
+        if (!file.empty()) AddFile("boards/Test.yaml", file);
+        StartChapter(chapter.run, chapter.number);
+        for (const auto& error : errors) EXPECT_TRUE(log.TakeError(error)) << error;
+        if (!warning.empty()) {
+            EXPECT_EQ(log.Count(warning), 1) << warning;
+        }
+        EXPECT_TRUE(log.errors.empty());
+        EXPECT_EQ(log.Count("0 card types"), 0);
+        EXPECT_TRUE(Loop().pauseButton->IsActiveSelf());
     }
 }
 

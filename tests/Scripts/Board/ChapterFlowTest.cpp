@@ -1,6 +1,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/UiQueries.h"
+#include "Orvik/Localization/ChapterManager.h"
 #include "Scripts/ChapterTitleSceneManager.h"
 #include "Scripts/DeadLockChecker.h"
 #include "Scripts/PlayerPrefsManager.h"
@@ -63,10 +64,28 @@ TEST_F(ChapterFlowTest, ATestBoardIsPlayedWithoutAnEnvironment) {
     EXPECT_FALSE(IsLoaded("ChapterTitleScene"));
 }
 
+// Of the scenes that the game opens by name, none is a chapter's scenery: the title would open itself for ever.
+TEST_F(ChapterFlowTest, AnEnvironmentThatNamesOneOfTheGamesOwnScenesIsNotValid) {
+    for (const std::string name : {"ChapterTitleScene", "Run", "MainMenu", "Dialogue", "Application"}) {
+        SCOPED_TRACE(name);
+        Restart();
+        LoadApplication();
+        World::Current().Container().Get<Orvik::Localization::ChapterManager>().Set("run1_chapter2_environment",
+                                                                                    "text_en", name, false);
+        OpenTitle(1, 2);
+        Wait(8);
+        EXPECT_EQ(log.Count(fmt::format("Env scene '{}' non trovata o non valida.", name)), 1);
+        EXPECT_EQ(Scenes().Active()->Name(), "Run");
+        std::vector<std::string> loaded;
+        for (const auto& scene : Scenes().Loaded()) loaded.push_back(scene->Name());
+        EXPECT_THAT(loaded, testing::ElementsAre("Run", "Dialogue"));
+        EXPECT_EQ(Loop().Awaited(), Awaiting::Overlay);
+    }
+}
+
 // Each file gets a last line that spoils it.
 TEST_F(ChapterFlowTest, AChapterThatCannotBeBuiltSaysWhereAndLeadsBackToTheMenu) {
     const std::pair<std::string, std::string> cases[]{
-        {"boards/Run1_Chapter1.yaml", "columns: {"},
         {"templates/board/Card.yaml", "Cardd: {}"},
         {"templates/board/GenericIcon.yaml", "UIFade: {duration: x}"},
         {"templates/run/Bar.yaml", "layer: 99"},
@@ -90,6 +109,27 @@ TEST_F(ChapterFlowTest, AChapterThatCannotBeBuiltSaysWhereAndLeadsBackToTheMenu)
         EXPECT_FALSE(Ui::ReachableButtons().empty());
         EXPECT_EQ(Chapter::Saved(), (Chapter{1, 1})) << "the progress is kept";
     }
+}
+
+// Every board is loaded with the run scene, a stray file of the folder too.
+TEST_F(ChapterFlowTest, ABoardThatCannotBeReadCostsOnlyTheChapterThatUsesIt) {
+    AddFile("boards/Notes.yaml", "columns: [\n");
+    AddFile("boards/Run1_Chapter2.yaml", world->Files().Read("boards/Run1_Chapter2.yaml") + "rows: {\n");
+    OpenTitle(1, 1);
+    ASSERT_TRUE(Reaches("Run"));
+    Wait(1);
+    EXPECT_EQ(log.Count(">> SETTED board: Run1_Chapter1"), 1);
+    EXPECT_EQ(log.Count("boards/Notes.yaml:2: "), 1) << "said once, as it is loaded";
+    EXPECT_EQ(log.Count("boards/Run1_Chapter2.yaml:"), 1);
+
+    OpenTitle(1, 2);
+    ASSERT_TRUE(Reaches("Run"));
+    Wait(1);
+    EXPECT_TRUE(log.TakeError("boards/Run1_Chapter2.yaml:"));
+    EXPECT_TRUE(log.TakeError("BoardConfiguration non assegnata!"));
+    EXPECT_FALSE(IsLoaded("MainMenu"));
+    EXPECT_EQ(Scenes().Active()->Name(), "Forest");
+    EXPECT_EQ(log.Count("boards/Notes.yaml:2: "), 1);
 }
 
 TEST_F(ChapterFlowTest, AnExitSavesTheNextChapterOnceWithThePointsEarned) {

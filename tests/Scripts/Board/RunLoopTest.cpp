@@ -77,6 +77,10 @@ TEST_F(RunLoopTest, ADialogueOrTutorialThatCannotBeBuiltIsLoggedAndTheChapterGoe
         WaitFor(Awaiting::Tap);
 
         EXPECT_TRUE(log.TakeError(fmt::format("cannot load the scene \"{}\"", overlay))) << overlay;
+        // A scene that never came was not destroyed.
+        EXPECT_EQ(log.Count(fmt::format("La scena {} è stata distrutta!", overlay)), 0) << overlay;
+        EXPECT_EQ(log.Count(fmt::format("The {} scene could not be built: the chapter goes on without it.", overlay)),
+                  1);
         // The pieces after it are worked through too.
         EXPECT_EQ(log.Count("PROCESS>> Reveal"), reveals + 1) << overlay;
         EXPECT_TRUE(Card(Ahead).isVisited) << overlay;
