@@ -44,7 +44,7 @@ std::shared_ptr<Texture> Texture::Load(AssetLibrary& assets, const std::string& 
     auto texture = std::make_shared<Texture>();
     texture->path = Files.PathOf(name);
     if (!assets.Files().Exists(texture->path)) {
-        Log::Error("{}there is no file {}, so it is drawn as nothing", assets.UsedAt(), texture->path);
+        assets.LogMissingFile(texture->path, "it is drawn as nothing");
         return std::make_shared<Texture>(Pixels(1, 1));
     }
     return texture;
