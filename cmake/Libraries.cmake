@@ -5,7 +5,7 @@ find_package(glm REQUIRED)
 find_package(yaml-cpp REQUIRED)
 pkg_check_modules(TextLibraries REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc icu-i18n)
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer vorbisfile libmpg123 glesv2)
+    sdl2 SDL2_mixer vorbisfile libmpg123 glesv2 spng libjpeg)
 pkg_check_modules(HttpLibraries REQUIRED IMPORTED_TARGET libcurl>=7.87)
 pkg_check_modules(VideoLibraries REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswresample libswscale)
 

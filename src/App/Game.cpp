@@ -105,7 +105,7 @@ bool RunGame(const GameOptions& options) {
     World world(AllComponentTypes(), std::move(content), PlayerPorts(window, settingsFile), std::random_device()());
     world.screenSize = window->GetViewport().size;
     world.Use<Stage>();
-    window->SetIcon(Assets().Load<Texture>("icon", "the window's icon: ")->ReadPixels());
+    window->SetIcon(Assets().Load<Texture>("icon", "the window's icon")->ReadPixels());
     Settings().SetAll(options.settings);
     Settings().Save();
     if (!LoadFirstScenes(options.scene)) return false;

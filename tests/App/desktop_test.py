@@ -1,25 +1,99 @@
 """Ends the real game as a desktop does: a log pipe that closes, a terminal that hangs up, a display that goes away and
-a second copy on the same settings file. None of these may cost the game or a change that it has not saved yet.
+a second copy on the same settings file, and SIGTERM, SIGINT and a closed window in a copy whose pictures are damaged.
+None of these may cost the game or a change that it has not saved yet.
 
 Usage: desktop_test.py PATH-OF-LUMENFOLD
 """
 
 import contextlib
 import os
+import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 from pathlib import Path
 
-from window_test import PATIENCE_SECONDS, PORTRAIT, Player, ask_to_close, expect, running, start_display
+from window_test import NEW_GAME, PATIENCE_SECONDS, PORTRAIT, SKIP, Player, ask_to_close, expect, running, start_display
 
 DISPLAY_SIZE = (400, 500)
 # In shares of the screen from the top left.
 SETTINGS = (0.304, 0.879)
 NEXT_LANGUAGE = (0.811, 0.525)
 LOWER_MUSIC = (0.459, 0.358)
+
+
+def png_chunk(kind, data, length=None):
+    return struct.pack(">I", len(data) if length is None else length) + kind + data + struct.pack(
+        ">I", zlib.crc32(kind + data))
+
+
+def installed_copy(program, folder):
+    """A copy of the game as it is installed, in the folder, whose content is links to the build's but for two
+    damaged pictures: the menu's logo with a text of 3 kB after its header, cut inside that text, and the first card's
+    picture in 139 bytes, whose text claims 2 GiB. Answers the copy's program."""
+    build = Path(program).resolve().parents[1]
+    (folder / "bin").mkdir()
+    for name in ("lumenfold", "liblumenfold-http.so", "liblumenfold-video.so"):
+        shutil.copy2(build / "bin" / name, folder / "bin" / name)
+    content = folder / "share" / "lumenfold"
+    for source in (build / "source-content", build / "content"):
+        for path in source.resolve().rglob("*"):
+            if path.is_file():
+                link = content / path.relative_to(source.resolve())
+                link.parent.mkdir(parents=True, exist_ok=True)
+                if not link.exists():
+                    link.symlink_to(path)
+    header = 33
+    for name, damage in (("menu/logo.png", lambda png: (png[:header] + png_chunk(b"tEXt", b"Comment\0" + b"x" * 2992)
+                                                        + png[header:])[:1033]),
+                         ("cards/card1.png", lambda png: (png[:header] + struct.pack(">I", 0x7FFFFFFF)
+                                                          + b"tEXtComment\0").ljust(139, b"y"))):
+        path = content / "art" / name
+        png = path.read_bytes()
+        path.unlink()
+        path.write_bytes(damage(png))
+    return folder / "bin" / "lumenfold"
+
+
+def expect_the_pictures_refused(desktop, names):
+    log = (desktop.folder / "log").read_text(errors="replace")
+    errors = [line for line in log.splitlines() if line.startswith("error: ")]
+    expect(len(errors) == len(names) and all(f"art/{name}: " in error for name, error in zip(names, errors)),
+           f"the errors were not one for each damaged picture:\n{errors}")
+    expect("libpng" not in log and len(log) < 1_000_000, f"a library wrote to the log:\n{log[:2000]}")
+
+
+def end_with_damaged_pictures(program):
+    """In the menu, whose logo is damaged, and on the board, where the card ahead is: each way of ending the game
+    ends it, with its changes saved."""
+    with contextlib.ExitStack() as stack:
+        copy = installed_copy(program, Path(stack.enter_context(tempfile.TemporaryDirectory())))
+        endings = (("SIGTERM", lambda game, player: game.send_signal(signal.SIGTERM)),
+                   ("SIGINT", lambda game, player: game.send_signal(signal.SIGINT)),
+                   ("a closed window", lambda game, player: ask_to_close(player.window)))
+        for name, end in endings:
+            desktop = Desktop(copy, stack)
+            game = desktop.start()
+            player = desktop.player(game)
+            change_without_saving(desktop, player)
+            end(game, player)
+            expect(game.wait(PATIENCE_SECONDS) == 0, f"after {name} the game ended with status {game.returncode}")
+            expect_the_change_saved(desktop)
+            expect_the_pictures_refused(desktop, ["menu/logo.png"])
+
+        desktop = Desktop(copy, stack)
+        game = desktop.start()
+        player = desktop.player(game)
+        player.wait_for_log(">> START LEVEL: 1.1", clicking=NEW_GAME)
+        player.wait_for_log("art/cards/card1.png", clicking=SKIP)
+        game.send_signal(signal.SIGTERM)
+        expect(game.wait(PATIENCE_SECONDS) == 0, f"on the board the game ended with status {game.returncode}")
+        expect("HasSaveGame" in saved(desktop.folder), "the game was not saved")
+        expect_the_pictures_refused(desktop, ["menu/logo.png", "cards/card1.png"])
 
 
 def saved(folder):
@@ -140,7 +214,8 @@ def start_a_second_copy(program):
 
 
 def main(program):
-    for trial in (close_the_log_pipe_under_nohup, hang_up, lose_the_display, start_a_second_copy):
+    for trial in (close_the_log_pipe_under_nohup, hang_up, lose_the_display, start_a_second_copy,
+                  end_with_damaged_pictures):
         print(trial.__name__, flush=True)
         trial(program)
 

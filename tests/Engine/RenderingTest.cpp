@@ -308,6 +308,9 @@ TEST_F(RenderingTest, AMissingOrDamagedPictureIsDrawnAsNothingAndReportedOnce) {
         LoadWorld(fmt::format("- {{name: Card, MeshRenderer: {{material: {}, size: 5}}}}", name));
         for (int frame = 0; frame < 3; ++frame) world->RunFrame(FrameSeconds, true);
         EXPECT_THAT(SeenAt(Vec3(0)), Shows(Vec3(0))) << name;
+        // Read again, as when it goes up with mipmaps or after a while undrawn: the error is not repeated.
+        EXPECT_EQ(Assets().Load<Texture>(name)->ReadPixels().bytes.size(), 4U);
+        EXPECT_EQ(log.Count(fmt::format("art/{}.png", name)), 1) << name;
         EXPECT_TRUE(log.TakeError(fmt::format("art/{}.png", name))) << name;
     }
 }

@@ -1,4 +1,6 @@
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Probe.h"
+#include "Engine/Rendering/Texture.h"
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -125,6 +127,15 @@ TEST_F(SceneFileTest, AMissingPictureSoundOrVideoIsLoggedOnceWhereItIsNamedAndPl
         Step();
         EXPECT_TRUE(SceneObject::Find("B")) << yaml;
     }
+}
+
+TEST_F(SceneFileTest, AMissingFileIsLoggedBehindWhoeverNamedItOrAlone) {
+    Assets().Load<Texture>("nowhere", "the window's icon");
+    Assets().Load<AudioClip>("effects/nowhere");
+    EXPECT_THAT(log.errors,
+                testing::ElementsAre("the window's icon: there is no file art/nowhere.png, so it is drawn as nothing",
+                                     "there is no file audio/effects/nowhere.ogg, so it is silent"));
+    log.errors.clear();
 }
 
 TEST_F(SceneFileTest, TransformsComposeWithEulerAnglesAppliedZThenXThenY) {

@@ -19,7 +19,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(AssetLibrary& assets, const std::stri
     auto clip = std::make_shared<AudioClip>();
     clip->path = Files.PathOf(name);
     if (!assets.Files().Exists(clip->path)) {
-        Log::Error("{}there is no file {}, so it is silent", assets.UsedAt(), clip->path);
+        assets.LogMissingFile(clip->path, "it is silent");
         clip->isMissing = true;
     }
     return clip;

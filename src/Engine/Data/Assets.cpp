@@ -2,12 +2,31 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Unicode/Unicode.h"
 
 namespace Engine {
+namespace {
+
+// Gives a variable another value for as long as it lives, and then back the one it had, however the scope is left.
+template <class T>
+class Scoped {
+public:
+    Scoped(T& variable, T value) : variable(variable), kept(std::exchange(variable, std::move(value))) {}
+    Scoped(const Scoped&) = delete;
+    Scoped& operator=(const Scoped&) = delete;
+    ~Scoped() { variable = std::move(kept); }
+
+private:
+    T& variable;
+    T kept;
+};
+
+}  // namespace
 
 std::string AssetFiles::PathOf(std::string_view name) const {
     return fmt::format("{}{}{}{}", folder, folder.empty() ? "" : "/", name, extension);
@@ -38,18 +57,19 @@ std::shared_ptr<Asset> AssetLibrary::Load(std::type_index type, const std::strin
         return entry->second;
     }
     // An asset made for another, such as a picture for a sprite, is used where that one is.
-    const std::string outerUser = usedAt;
-    if (!user.empty()) usedAt = user;
+    const Scoped<std::string> namedBy(usedAt, user.empty() ? usedAt : std::string(user));
     try {
         entry->second = make(*this, name);
     } catch (...) {
-        usedAt = outerUser;
         loaded.erase(entry);
         throw;
     }
-    usedAt = outerUser;
     entry->second->SetName(name.substr(name.rfind('/') + 1));
     return entry->second;
+}
+
+void AssetLibrary::LogGoingOnWithout(std::string_view problem, std::string_view outcome) const {
+    Log::Error("{}{}{}, so {}", usedAt, usedAt.empty() ? "" : ": ", problem, outcome);
 }
 
 AssetLibrary& Assets() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -46,14 +48,20 @@ class AssetLibrary {
 public:
     explicit AssetLibrary(const ContentFiles& files) : files(files) {}
 
-    // Throws a ContentError when the asset is missing or malformed. `usedAt` says who names it, as Reader::Where does,
-    // for a kind that goes on without its file and logs that as it is made.
+    // Throws a ContentError when the asset is missing or malformed. `usedAt` says who names it, as Reader::Place does
+    // or as "the window's icon", for a kind that goes on without its file and logs that as it is made.
     template <class T>
     std::shared_ptr<T> Load(const std::string& name, std::string_view usedAt = {}) {
         return std::static_pointer_cast<T>(Load(typeid(T), name, &Make<T>, usedAt));
     }
-    // While an asset is being made: who named it, or the asset that it is made for; empty when nobody said.
-    const std::string& UsedAt() const { return usedAt; }
+    // While an asset is being made, which goes on without a file of its own: logs an error that says so, behind who
+    // named the asset or the asset that it is made for, when anyone said. "scenes/MainMenu.yaml:3:
+    // MainMenuSceneManager: defaultMusic: there is no file audio/music/menu.ogg, so it is silent" is
+    // LogGoingOnWithout("there is no file audio/music/menu.ogg", "it is silent").
+    void LogGoingOnWithout(std::string_view problem, std::string_view outcome) const;
+    void LogMissingFile(std::string_view path, std::string_view outcome) const {
+        LogGoingOnWithout(fmt::format("there is no file {}", path), outcome);
+    }
 
     const Document& Parsed(const std::string& path);
     // The file will be parsed again; assets already made from it stay as they are.
@@ -82,6 +90,7 @@ private:
     std::map<std::string, Document> documents;
     // Null while the asset is being made.
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> loaded;
+    // While an asset is being made: who named it, or the asset that it is made for; empty when nobody said.
     std::string usedAt;
 };
 

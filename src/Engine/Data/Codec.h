@@ -98,7 +98,7 @@ struct Codec<Ref<T>> {
 template <class T>
 std::shared_ptr<T> LoadNamedAsset(const Reader& reader, const std::string& name) {
     try {
-        return Assets().Load<T>(name, reader.Where());
+        return Assets().Load<T>(name, reader.Place());
     } catch (const LocatedContentError& error) {
         reader.FailWithin(error);
     }

@@ -100,10 +100,10 @@ SceneObject& Reader::FindInScope(std::string_view name) const {
     return *found.front();
 }
 
-std::string Reader::Where() const {
-    std::string place = fmt::format("{}:{}: ", document->path, node->line);
-    if (owner) place += owner->Path() + ": ";
-    if (!field.empty()) place += fmt::format("{}: ", field);
+std::string Reader::Place() const {
+    std::string place = fmt::format("{}:{}", document->path, node->line);
+    if (owner) place += ": " + owner->Path();
+    if (!field.empty()) place += fmt::format(": {}", field);
     return place;
 }
 

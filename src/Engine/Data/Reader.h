@@ -74,8 +74,10 @@ public:
     // Follows a path such as ".", "../Panel/Title" or "$Board/Row1".
     SceneObject& FindObject(std::string_view path) const;
 
-    // "file:line: object path: field: ", as an error about this value begins.
-    std::string Where() const;
+    // "file:line: object path: field", where this value is.
+    std::string Place() const;
+    // The same with ": ", as an error about this value begins.
+    std::string Where() const { return Place() + ": "; }
     // Both throw a LocatedContentError.
     [[noreturn]] void Fail(std::string_view problem) const;
     [[noreturn]] void FailExpecting(std::string_view expected) const;

@@ -44,7 +44,7 @@ std::shared_ptr<Texture> Texture::Load(AssetLibrary& assets, const std::string& 
     auto texture = std::make_shared<Texture>();
     texture->path = Files.PathOf(name);
     if (!assets.Files().Exists(texture->path)) {
-        Log::Error("{}there is no file {}, so it is drawn as nothing", assets.UsedAt(), texture->path);
+        assets.LogMissingFile(texture->path, "it is drawn as nothing");
         return std::make_shared<Texture>(Pixels(1, 1));
     }
     return texture;
@@ -97,13 +97,17 @@ PictureHeader Texture::Header() const {
 
 Pixels Texture::ReadPixels() const {
     if (!IsFromContent()) return pixels;
+    if (isDamaged) return {1, 1};
     if (Assets().Files().Exists(path)) {
         if (auto decoded = DecodeChecked(Assets().Files().Read(path))) {
             opaqueCore = FindOpaqueCore(*decoded);
             return std::move(*decoded);
         }
     }
-    Log::Error("{}: expected a whole PNG picture of at most {} pixels a side", path, PictureHeader::MaxSide);
+    // Once: it is read again whenever its texture goes up again, with mipmaps or after it has not been drawn a while.
+    isDamaged = true;
+    Log::Error("{}: expected a whole PNG picture of at most {} pixels a side, so it is drawn as nothing", path,
+               PictureHeader::MaxSide);
     return {1, 1};
 }
 

@@ -61,7 +61,7 @@ public:
     std::optional<Rect> OpaqueCore() const { return opaqueCore; }
     bool IsFromContent() const { return !path.empty(); }
 
-    // A copy. A damaged file of the content costs an error log and reads as one transparent pixel.
+    // A copy. A damaged file of the content costs one error log and reads as one transparent pixel.
     Pixels ReadPixels() const;
     // Those of a texture that is not from the content.
     const Pixels& HeldPixels() const { return pixels; }
@@ -85,6 +85,8 @@ private:
     std::string path;
     Pixels pixels;
     mutable std::optional<PictureHeader> fileHeader;
+    // Its file could not be decoded, which has been logged.
+    mutable bool isDamaged = false;
     mutable std::optional<Rect> opaqueCore;
 };
 

@@ -8,8 +8,8 @@
 namespace Engine {
 namespace {
 
-// A face that cannot be read, missing or damaged, is drawn in the first face of the catalogue that can be, so that a
-// file costs its look and not the scene. When none can be, the first error stands.
+// A face that cannot be read, missing or damaged, is drawn in the first other face of the catalogue that can be, so
+// that a file costs its look and not the scene. When none can be, the first error stands.
 std::shared_ptr<Typeface> LoadFace(AssetLibrary& assets, const Reader& catalogue, const std::string& fontName,
                                    const Reader& file) {
     const std::string& fileName = file.Text("the name of a font file");
@@ -17,10 +17,13 @@ std::shared_ptr<Typeface> LoadFace(AssetLibrary& assets, const Reader& catalogue
         return assets.Load<Typeface>(fileName);
     } catch (const ContentError& error) {
         for (const Reader& entry : catalogue.Entries()) {
+            const std::string& otherName = entry["file"].Text("the name of a font file");
+            // Not the one that has just failed, which would only be read and fail again.
+            if (otherName == fileName) continue;
             try {
-                auto face = assets.Load<Typeface>(entry["file"].Text("the name of a font file"));
-                Log::Error("{}{}, so the font {} is drawn in {}", assets.UsedAt(), error.what(), fontName,
-                           face->Name());
+                auto face = assets.Load<Typeface>(otherName);
+                assets.LogGoingOnWithout(error.what(),
+                                         fmt::format("the font {} is drawn in {}", fontName, face->Name()));
                 return face;
             } catch (const ContentError&) {
                 // The next may do.

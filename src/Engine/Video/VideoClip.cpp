@@ -10,7 +10,7 @@ std::shared_ptr<VideoClip> VideoClip::Load(AssetLibrary& assets, const std::stri
     auto clip = std::make_shared<VideoClip>(Files.PathOf(name));
     // The player says so again, and fails, each time it is asked to play it.
     if (!assets.Files().Exists(clip->path)) {
-        Log::Error("{}there is no file {}, so it shows nothing", assets.UsedAt(), clip->path);
+        assets.LogMissingFile(clip->path, "it shows nothing");
     }
     return clip;
 }
