@@ -189,14 +189,17 @@ TEST_F(ReadAloudTest, AChunkThatFailsIsAskedForOnceAndEndsTheReadingWithOneError
         log.messages.clear();
         Read(LongText);
         Get<Label>("Line").text = "next";
+        // What was spoken before the tap that was answered: "next" may be spoken within the frame of that tap.
+        int playedBeforeTheTap = 0;
         WaitUntil(Patience, "the button to take taps again", [&] {
+            playedBeforeTheTap = ports.audio->TimesPlayed("speech");
             Tap(Object("ReadAloud"));
             Step();
             return log.Count("&q=next&") > 0;
         });
         EXPECT_EQ(asked->Most(), 1);
         EXPECT_EQ(log.Count("TextToSpeech Url: "), failing + 2) << "the chunks up to the one that failed, then the tap";
-        EXPECT_EQ(ports.audio->TimesPlayed("speech") - played, failing);
+        EXPECT_EQ(playedBeforeTheTap - played, failing);
         EXPECT_THAT(log.errors, ElementsAre(AllOf(StartsWith("Errore nel download dell'audio: "), error)));
         log.errors.clear();
         world.reset();
