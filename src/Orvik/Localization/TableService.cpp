@@ -1,7 +1,6 @@
 #include "Orvik/Localization/TableService.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <stdexcept>
 
 #include "Orvik/Localization/Sources/FormatException.h"
@@ -28,18 +27,12 @@ std::string TableService::GetFormattedOrDefault(OptionalText key, OptionalText d
 }
 
 void TableService::Set(OptionalText key, OptionalText language, std::string_view value, bool raiseEvent) {
-    TextIndex* table = language ? &GetOrCreateLanguage(*language) : nullptr;
-    if (!table || !key) throw std::invalid_argument("key or language are null");
-    if (TextArena::Span* text = table->Find(arena, *key)) {
-        if (arena.View(*text) != value) {
-            wasted += text->length;
-            *text = arena.Add(value);
-            CompactIfWasteful();
-        }
-    } else {
-        if (arena.View(lastKey) != *key) lastKey = arena.Add(*key);
-        table->Add(arena, lastKey, arena.Add(value));
+    if (!key || !language) {
+        // The table is made before the key is looked at.
+        if (language) store.AddTable(*language);
+        throw std::invalid_argument("key or language are null");
     }
+    store.Set(*language, *key, value);
     if (raiseEvent) onLocalize.Raise();
 }
 
@@ -55,71 +48,34 @@ void TableService::ReadSource(Sources::ILocalizationSource& source, bool raiseEv
 
 bool TableService::HasLanguage(OptionalText language) const {
     if (!language) throw std::invalid_argument("language is null");
-    return languages.contains(*language);
+    return store.Has(*language);
 }
 
 bool TableService::HaveAllLanguagesKey(OptionalText key) const {
-    return std::ranges::all_of(tableNames, [&](const std::string& name) { return HasLanguangeKey(name, key); });
+    return std::ranges::all_of(store.Names(), [&](const std::string& name) { return HasLanguangeKey(name, key); });
 }
 
 bool TableService::RemoveKeyFromLanguage(OptionalText language, OptionalText key) {
-    if (!HasLanguangeKey(language, key)) return false;
-    TextIndex& table = GetOrCreateLanguage(*language);
-    // The key counts too, although the row's other texts may still be filed under it: at worst the arena is copied
-    // early.
-    wasted += key->size() + table.Find(arena, *key)->length;
-    table.Erase(arena, *key);
-    CompactIfWasteful();
-    return true;
+    return language && key && store.Remove(*language, *key);
 }
 
 bool TableService::RemoveKeyFromAllLanguages(OptionalText key) {
     bool removed = false;
-    for (const std::string& name : tableNames) removed |= RemoveKeyFromLanguage(name, key);
+    for (const std::string& name : store.Names()) removed |= RemoveKeyFromLanguage(name, key);
     return removed;
 }
 
 void TableService::Clear() {
-    languages.clear();
-    tableNames.clear();
-    arena.Clear();
-    lastKey = {};
-    wasted = 0;
+    store.Clear();
 }
 
 std::optional<std::string_view> TableService::Find(OptionalText language, OptionalText key) const {
     if (!language || !key) return std::nullopt;
-    const auto table = languages.find(*language);
-    if (table == languages.end()) return std::nullopt;
-    const TextArena::Span* text = table->second.Find(arena, *key);
-    if (!text) return std::nullopt;
-    return arena.View(*text);
+    return store.Find(*language, *key);
 }
 
 std::string TableService::FindOr(OptionalText language, OptionalText key, std::string_view defaultValue) const {
     return std::string(Find(language, key).value_or(defaultValue));
-}
-
-void TableService::CompactIfWasteful() {
-    if (2 * wasted <= arena.Size()) return;
-    TextArena compacted;
-    // A key filed under several tables is copied once, as it was kept.
-    std::unordered_map<std::uint64_t, TextArena::Span> keys;
-    const auto moveKey = [&](TextArena::Span key) {
-        const auto [moved, isNew] = keys.try_emplace(std::uint64_t{key.offset} << 32 | key.length);
-        if (isNew) moved->second = compacted.Add(arena.View(key));
-        return moved->second;
-    };
-    const auto moveText = [&](TextArena::Span text) { return compacted.Add(arena.View(text)); };
-    for (auto& [name, table] : languages) table.MoveSpans(moveKey, moveText);
-    arena = std::move(compacted);
-    lastKey = {};
-    wasted = 0;
-}
-
-TextIndex& TableService::GetOrCreateLanguage(std::string_view language) {
-    if (const auto found = languages.find(language); found != languages.end()) return found->second;
-    return languages[tableNames.emplace_back(language)];
 }
 
 }  // namespace Orvik::Localization

@@ -4,14 +4,12 @@
 #include <ranges>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "Orvik/Formatting/CompositeFormat.h"
 #include "Orvik/Localization/Entry.h"
-#include "Orvik/Localization/TextArena.h"
-#include "Orvik/Localization/TextIndex.h"
+#include "Orvik/Localization/TableStore.h"
 #include "OrvikUtils/Events/TypedEvents.h"
 
 namespace Orvik::Localization {
@@ -34,7 +32,7 @@ public:
     const std::string& CurrentLanguage() const { return _currentLanguage; }
     void SetCurrentLanguage(std::string value);
     // The names of the tables, oldest first.
-    const std::vector<std::string>& Languages() const { return tableNames; }
+    const std::vector<std::string>& Languages() const { return store.Names(); }
 
     // These read the table named by the bare language code.
     std::string GetFormatted(std::string_view key, const Formatting::Arguments& args) const;
@@ -54,8 +52,9 @@ public:
     bool HaveAllLanguagesKey(OptionalText key) const;
     // Each table is tested when the walk reaches it.
     auto LanguagesWithKey(std::string key) const {
-        return std::views::filter(
-            tableNames, [this, key = std::move(key)](const std::string& name) { return HasLanguangeKey(name, key); });
+        return std::views::filter(store.Names(), [this, key = std::move(key)](const std::string& name) {
+            return HasLanguangeKey(name, key);
+        });
     }
 
     bool RemoveKeyFromLanguage(OptionalText language, OptionalText key);
@@ -72,26 +71,8 @@ protected:
     std::string FindOr(OptionalText language, OptionalText key, std::string_view defaultValue) const;
 
 private:
-    // Lets a view be looked up without being copied.
-    struct TextHash : std::hash<std::string_view> {
-        using is_transparent = void;
-    };
-    template <class T>
-    using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
-
-    TextIndex& GetOrCreateLanguage(std::string_view language);
-    // Copies what the tables still file to a new arena, once more than half of the old one is texts replaced or
-    // removed: a table read again and again into the same service costs it no more than once.
-    void CompactIfWasteful();
-
     std::string _currentLanguage;
-    TextArena arena;
-    // The texts of a row come one after another under its key, which is kept once for all of them.
-    TextArena::Span lastKey;
-    // The bytes of the arena that nothing files any longer.
-    std::size_t wasted = 0;
-    TextMap<TextIndex> languages;
-    std::vector<std::string> tableNames;
+    TableStore store;
 };
 
 }  // namespace Orvik::Localization
