@@ -20,6 +20,8 @@ namespace {
 // One object of 400 x 200 units whose bottom left corner is that of the screen.
 class CanvasDrawingTest : public WorldTest {
 public:
+    static constexpr Vec2 LabelSize{400, 200};
+
     template <class T>
     T& Show(const std::string& components) {
         LoadYaml("- {name: Screen, template: ui/Screen, CanvasGroup: {}, children: [{name: It, " + components +
@@ -169,7 +171,8 @@ std::string LongText(std::size_t bytes, bool asWords) {
 }
 
 // What shows of a long text is what shows of its start: lines that run off the screen are neither drawn nor set.
-TEST_F(CanvasDrawingTest, ALongTextIsDrawnAsItsStartAndOnlyWhereTheScreenShowsIt) {
+// Within the screen, and no farther from its box than a line and the reach of a glyph's ink.
+TEST_F(CanvasDrawingTest, ALongTextIsDrawnAsItsStartAndOnlyWhereItsLabelShowsIt) {
     const Rect screen{Vec2(0), world->screenSize};
     const auto corners = [](const std::vector<Vertex>& vertices) {
         std::vector<Vec3> positions;
@@ -185,8 +188,11 @@ TEST_F(CanvasDrawingTest, ALongTextIsDrawnAsItsStartAndOnlyWhereTheScreenShowsIt
                 const std::vector<Vertex> drawn = Drawn();
                 EXPECT_TRUE(label.IsClipped()) << settings << ", " << alignment;
                 EXPECT_FALSE(drawn.empty()) << settings << ", " << alignment;
+                const float around = 3 * label.ShownFontSize();
+                const Rect reach =
+                    Intersection({screen.min - 100.f, screen.size + 200.f}, {Vec2(-around), LabelSize + 2.f * around});
                 for (const Vertex& vertex : drawn) {
-                    ASSERT_TRUE(Intersection(screen, {Vec2(vertex.position) - 100.f, Vec2(200)}).size.x > 0)
+                    ASSERT_TRUE(reach.Contains(Vec2(vertex.position)))
                         << settings << ", " << alignment << ": " << vertex.position.x << ", " << vertex.position.y;
                 }
                 if (alignment != "topLeft") continue;

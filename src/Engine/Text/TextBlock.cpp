@@ -45,6 +45,11 @@ float TextBlock::PreferredHeight() const {
     return HeightOf(BreakAt(settings.fontSize).lines.size(), settings.fontSize);
 }
 
+Rect TextBlock::Reach() const {
+    const Vec2 line(LineHeight * fontSize * std::max(settings.lineSpacing, 1.f));
+    return {settings.box.min - line, settings.box.size + 2.f * line};
+}
+
 Vec2 TextBlock::End() const {
     if (shown.lines.empty()) return LineStart(0, 0);
     const float width = shown.lines.back().width;

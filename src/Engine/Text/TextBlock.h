@@ -43,6 +43,9 @@ public:
     bool Fits() const { return Fits(shown, fontSize); }
     float PreferredWidth() const;
     float PreferredHeight() const;
+    // Where a glyph may be drawn: the box and a line beyond each of its sides. A text that fits lies within it, and
+    // one that does not, or is cut, shows that much of itself, whatever its length.
+    Rect Reach() const;
     // The middle of the last line, after its last glyph.
     Vec2 End() const;
 

@@ -45,7 +45,8 @@ void PaintGlyphs(Painter& painter, const TextBlock& block, const Color& color, V
     // Placing glyphs on the pixel grid moves them by less than a pixel.
     const Vec2 margin(stroke * block.Em() + unitsPerPixel);
     const Rect shown = painter.ShownArea();
-    const Rect area{shown.min - offset * block.Em() - margin, shown.size + 2.f * margin};
+    const Rect area =
+        Intersection({shown.min - offset * block.Em() - margin, shown.size + 2.f * margin}, block.Reach());
 
     GlyphAtlas& atlas = GlyphAtlas::Current();
     GlyphStyle style{.size = ToRasterUnits(raster), .stroke = ToRasterUnits(raster * stroke)};
