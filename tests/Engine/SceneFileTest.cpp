@@ -88,6 +88,7 @@ TEST_F(SceneFileTest, ABrokenSceneSaysWhereAndWhyAndLeavesTheRunningOne) {
          "templates/Pair.yaml"},
         {"- {name: A, name: B}", "the key name is repeated"},
         {"- {Probe: }", "expected a map with the key name"},
+        {"- name: A\r  Probe: {}\r", "scenes/Bad.yaml ends its lines in a carriage return alone, not in LF or CRLF"},
         {"- [unclosed", "scenes/Bad.yaml:1:"},
         {std::string(5000, '['), "scenes/Bad.yaml:1:"},
     };

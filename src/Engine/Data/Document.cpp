@@ -230,6 +230,10 @@ Document Document::Parse(std::string path, const std::string& text) {
     const std::string decoded = Unicode::ToUtf8(text);
     if (decoded.size() > MaxBytes)
         throw LocatedContentError(fmt::format("{}: the file is larger than {} bytes in UTF-8", path, MaxBytes));
+    // The parser reads a carriage return alone as no line end, so that the whole file would be its first line.
+    if (decoded.find('\r') != std::string::npos && decoded.find('\n') == std::string::npos) {
+        throw LocatedContentError(fmt::format("{} ends its lines in a carriage return alone, not in LF or CRLF", path));
+    }
     NodeBuilder builder;
     try {
         LookAheadBuffer buffer(decoded, builder.handedOn);
