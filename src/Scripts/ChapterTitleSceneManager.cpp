@@ -7,6 +7,7 @@
 #include "Engine/Ui/Label.h"
 #include "Orvik/Localization/ChapterManager.h"
 #include "Orvik/Localization/UIManager.h"
+#include "Scripts/Overlay/Overlay.h"
 #include "Scripts/Runs/Chapter.h"
 #include "Scripts/Utils/BackgroundMusicPlayer.h"
 #include "Scripts/Utils/CustomTweens/Animations/UIFade.h"
@@ -23,8 +24,15 @@ constexpr std::string_view MenuScene = "MainMenu";
 
 // The scenes that the game opens by name, each for a part of its own. Loaded as a chapter's scenery, the title would
 // open itself again and again, and the others would stand a second time beside their first.
-constexpr std::array OwnScenes{"Application", "Start",    "Splash",   "MainMenu", "ChapterTitleScene",
-                               "Run",         "Dialogue", "Tutorial", "Settings"};
+constexpr std::array<std::string_view, 9> OwnScenes{"Application",
+                                                    "Start",
+                                                    "Splash",
+                                                    MenuScene,
+                                                    TitleScene,
+                                                    "Run",
+                                                    DialogueOverlay.sceneName,
+                                                    TutorialOverlay.sceneName,
+                                                    "Settings"};
 
 }  // namespace
 
