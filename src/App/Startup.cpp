@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <ranges>
 
 #include <fmt/format.h>
 
@@ -24,21 +23,18 @@ std::vector<std::string> ContentFolders(const std::string& laidOver) {
     const std::string installed = root + "share/lumenfold";
     std::error_code ignored;
     const bool isInstalled = fs::is_directory(installed, ignored);
-    std::vector<std::string> folders =
+    const std::vector<std::string> own =
         isInstalled ? std::vector{installed} : std::vector{root + "source-content", root + "content"};
+    std::vector<std::string> folders = own;
     if (!laidOver.empty()) folders.insert(folders.begin(), laidOver);
 
     // What the game needs first tells whether the folders hold it.
     const std::string first = Engine::SceneList::Files.PathOf("Application");
     if (!Engine::ContentFiles(folders).Exists(first)) {
-        std::vector<std::string> lookedIn;
-        if (!laidOver.empty()) lookedIn.push_back(fs::path(laidOver).lexically_normal());
-        lookedIn.push_back(fs::path(installed).lexically_normal());
-        if (!isInstalled) {
-            for (const auto& folder : folders | std::views::drop(laidOver.empty() ? 0 : 1)) {
-                lookedIn.push_back(fs::path(folder).lexically_normal());
-            }
-        }
+        // The installed folder was looked for also when there is none.
+        std::vector<std::string> lookedIn = folders;
+        if (!isInstalled) lookedIn.insert(lookedIn.end() - static_cast<std::ptrdiff_t>(own.size()), installed);
+        for (std::string& folder : lookedIn) folder = fs::path(folder).lexically_normal();
         throw Engine::ContentError(
             fmt::format("the game's content is missing: there is no file {} in {}", first, fmt::join(lookedIn, ", ")));
     }
