@@ -55,14 +55,10 @@ private:
 std::string Shown(std::string_view key) {
     std::string shown = "'";
     for (std::size_t at = 0; at < key.size();) {
-        const Unicode::Sequence next = Unicode::FirstSequence(key.substr(at));
-        if (at + next.bytes > MostShown) return shown + "…'";
-        if (key[at] == '\n') {
-            shown += "\\n";
-        } else {
-            shown.append(key.substr(at, next.bytes));
-        }
-        at += next.bytes;
+        const std::string_view next = Unicode::FirstCharacter(key.substr(at));
+        if (at + next.size() > MostShown) return shown + "…'";
+        shown += next == "\n" ? "\\n" : next;
+        at += next.size();
     }
     return shown + "'";
 }
