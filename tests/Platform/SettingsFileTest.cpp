@@ -11,6 +11,7 @@
 #include "Platform/PosixSettingsFile.h"
 #include "Support/LogWatch.h"
 #include "Support/Rounds.h"
+#include "Support/ScopedVariable.h"
 #include "Support/ScratchFolder.h"
 #include "Support/Waiting.h"
 
@@ -390,28 +391,9 @@ TEST_F(SettingsFileTest, WhatIsNoOrdinaryFileGetsNoLockFileBesideIt) {
     EXPECT_FALSE(fs::exists(folder / "folder.lock"));
 }
 
-// HOME and XDG_DATA_HOME as they were, however the test leaves the scope.
-class HomeKept {
-public:
-    HomeKept() = default;
-    HomeKept(const HomeKept&) = delete;
-    HomeKept& operator=(const HomeKept&) = delete;
-    ~HomeKept() {
-        for (const auto& [name, value] : kept) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
-
-private:
-    static std::optional<std::string> Read(const char* name) {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    }
-
-    std::array<std::pair<const char*, std::optional<std::string>>, 2> kept{
-        {{"HOME", Read("HOME")}, {"XDG_DATA_HOME", Read("XDG_DATA_HOME")}}};
-};
-
 TEST_F(SettingsFileTest, WithoutAHomeFolderTheSettingsAreKeptInTheWorkingFolderAndTheLogSaysWhere) {
-    const HomeKept kept;
+    // Given back as they were, however the test ends.
+    const ScopedVariable keptHome("HOME", folder.path), keptData("XDG_DATA_HOME", "");
     const fs::path here = fs::current_path() / "lumenfold-settings.txt";
     unsetenv("XDG_DATA_HOME");
     // Unset; a folder where none can be made, even by root; a file.
@@ -447,7 +429,7 @@ TEST_F(SettingsFileTest, WithoutAHomeFolderTheSettingsAreKeptInTheWorkingFolderA
 
 // Whether the game makes the data folder or leaves that to SDL, each folder made on the way is the player's alone.
 TEST_F(SettingsFileTest, TheDataFolderIsMadeForThePlayerAloneAndAFolderThatExistsKeepsItsMode) {
-    const HomeKept kept;
+    const ScopedVariable keptHome("HOME", folder.path), keptData("XDG_DATA_HOME", "");
     const auto modeOf = [](const fs::path& path) {
         struct stat status {};
         EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
